@@ -1,0 +1,63 @@
+option(QARN_BUILD_TESTS "Build the unit tests" ON)
+option(QARN_SANITIZE "Host build with AddressSanitizer and UBSan" OFF)
+option(QARN_FUZZ "Build the libFuzzer target (clang, host)" OFF)
+
+set(QARN_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+if(WIN32)
+  # One self-contained setup.exe: no libgcc/libstdc++/winpthread DLLs beside it.
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                          _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_compile_options(-Wall -Wextra)
+else()
+  add_compile_options(-Wall -Wextra)
+  if(QARN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+# A library from every .cpp of one folder (optionally excluding some).
+# Owners add files without touching CMake.
+# Files under win/ build only for Windows, files under posix/ only elsewhere.
+function(qarn_library name dir)
+  if(WIN32)
+    set(platform win)
+  else()
+    set(platform posix)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${platform}/*.cpp)
+  if(NOT sources)
+    # A folder whose code has not landed yet still gives a linkable library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${QARN_ROOT}/src)
+endfunction()
+
+# A GoogleTest executable from every .cpp of one folder, run by CTest
+# (under Wine in the cross build, through CMAKE_CROSSCOMPILING_EMULATOR).
+function(qarn_test name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(WIN32)
+    set(platform win)
+  else()
+    set(platform posix)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${platform}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${QARN_ROOT}/src ${QARN_ROOT}/tests)
+  if(WIN32)
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE OFF)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "QARN_SOURCE_DIR=${QARN_ROOT};QARN_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,33 @@
+#include "app/ModeSelection.h"
+
+namespace {
+const std::wstring kRemoveWord = L"remove ";
+
+bool IsBlankOrTab(wchar_t c) { return c == L' ' || c == L'\t'; }
+}  // namespace
+
+std::wstring ArgumentsFromCommandLine(const std::wstring& commandLine) {
+  size_t i = 0;
+  const size_t n = commandLine.size();
+  if (i < n && commandLine[i] == L'"') {
+    const size_t closing = commandLine.find(L'"', 1);
+    i = closing == std::wstring::npos ? n : closing + 1;
+  }
+  while (i < n && !IsBlankOrTab(commandLine[i])) ++i;  // rest of an unquoted name
+  while (i < n && IsBlankOrTab(commandLine[i])) ++i;
+  return commandLine.substr(i);
+}
+
+ModeDecision SelectMode(const std::wstring& arguments) {
+  ModeDecision decision;
+  const size_t at = arguments.find(kRemoveWord);
+  if (arguments.empty() || at == std::wstring::npos) return decision;
+  decision.uninstall = true;
+  // A switch before "remove " must not become part of the folder name.
+  decision.removeArgument = arguments.substr(at + kRemoveWord.size());
+  return decision;
+}
+
+std::wstring VersionLabelText(const std::wstring& productVersion) {
+  return L"版本:" + productVersion;
+}

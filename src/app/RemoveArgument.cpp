@@ -1,0 +1,3 @@
+#include "app/RemoveArgument.h"
+
+std::wstring removeArgument;

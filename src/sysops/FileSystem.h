@@ -1,0 +1,11 @@
+#pragma once
+// The class library's file services the wizards use, over the wide Win32 API.
+#include <string>
+
+bool FileExists(const std::wstring& path);       // an existing file, links followed
+bool DirectoryExists(const std::wstring& path);  // an existing folder, links followed
+// Creates the folder and every missing parent; a trailing backslash is
+// ignored. Throws QarnError for an empty path; false when creation failed.
+bool ForceDirectories(const std::wstring& path);
+// The path up to and including its last backslash or colon (empty without one).
+std::wstring ExtractFilePath(const std::wstring& path);

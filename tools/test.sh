@@ -16,6 +16,11 @@ echo "== Windows build (mingw-w64 i686), tests under Wine"
 cmake -S "$root" -B "$build/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/win" -j "$jobs"
+# One wineserver for the whole run: starting Wine is the slow part.
+export QARN_WINEPREFIX="$build/win/wineprefix"
+"$root/tools/wine-prefix.sh" "$QARN_WINEPREFIX"
+WINEPREFIX="$QARN_WINEPREFIX" wineserver -p
+trap 'WINEPREFIX="$QARN_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$root/tools/with-display.sh" bash -c "cd '$build/win' && ctest --output-on-failure -j '$jobs'"
 
 if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then

@@ -13,3 +13,12 @@ struct TPackageInfo;
 std::optional<std::wstring> RunLoadSequence(const std::wstring& folder, TPackageInfo& info,
                                             const std::function<void()>& onLoaded,
                                             const std::function<void()>& onFailed);
+
+// The same sequence, answering with the caught error's own message instead
+// of the box text (for tools that report the error themselves).
+std::optional<std::wstring> RunLoadSequenceForMessage(const std::wstring& folder, TPackageInfo& info,
+                                                      const std::function<void()>& onLoaded,
+                                                      const std::function<void()>& onFailed);
+
+// The load-error box text for an error's message.
+std::wstring LoadErrorText(const std::wstring& message);

@@ -1,0 +1,164 @@
+// Install a package with the installation run, remove it with the removal
+// run: what the install made is gone, except what the removal leaves by
+// design, and nothing that was there before has been touched.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <regex>
+
+#include "install/InstallationRun.h"
+#include "package/Description.h"
+#include "package/Expand.h"
+#include "package/TextFile.h"
+#include "package/Utf.h"
+#include "support/RemovalTestSupport.h"
+#include "sysops/FileSystem.h"
+#include "sysops/Qarnfileop.h"
+#include "uninstall/RemovalRun.h"
+
+namespace removal_test {
+namespace {
+
+// The install window after the user chose drive U: on the select page.
+class InstallingWindow : public InstallRunWindow {
+ public:
+  InstallingWindow(const TPackageInfo& info, std::wstring appPath)
+      : info_(info), appPath_(std::move(appPath)) {}
+
+  HWND Handle() const override { return nullptr; }
+  void HideWindow() override {}
+  void ShowWindowAgain() override {}
+  void ProcessMessages() override {}
+  std::wstring SelectedDriveRoot() const override { return L"U:\\"; }
+  void SetInstallDrive(const std::wstring& drive) override { installDrive_ = drive; }
+  std::wstring Expand(const std::wstring& templateText) const override {
+    ExpansionContext context;
+    context.appPath = appPath_;
+    context.cdDrive = appPath_.substr(0, 2);
+    context.installDrive = installDrive_;
+    context.packageInfo = &info_;
+    return ExpandPlaceholders(templateText, context);
+  }
+  void Warn(const std::wstring& text) override { warnings.push_back(text); }
+
+  std::vector<std::wstring> warnings;
+
+ private:
+  const TPackageInfo& info_;
+  std::wstring appPath_;
+  std::wstring installDrive_ = L"C:";
+};
+
+const wchar_t kDescription[] = LR"({"title":"{T}數學","folder":"{T}Math","ebook_sc":"{T}電子書",
+  "ebook_exe":"[driver]/[folder]/Reader.exe",
+  "copy_files":[
+    {"from_file":"[app_path]qarn.mdb","to_file":"[driver]/[folder]/qarn.mdb"},
+    {"from_file":"[app_path]Reader.exe","to_file":"[driver]/[folder]/Reader.exe"},
+    {"from_file":"[app_path]setup.exe","to_file":"[driver]/{T}Shared/setup.exe"}],
+  "copy_folders":[
+    {"from_folder":"[CD]/{T}Disc/book","to_folder":"[driver]/[folder]"},
+    {"from_folder":"[app_path]fonts","to_folder":"[driver]/{T}Shared/"}],
+  "desktop_sc":[
+    {"trg":"[driver]/[folder]/Reader.exe","shortcut_name":"{T}閱讀.lnk"},
+    {"trg":"[driver]/[folder]/Reader.exe","params":"-x","shortcut_name":"{T}Tools/Sub/Run.lnk"}],
+  "startmenu_sc":[
+    {"trg":"[driver]/[folder]/Reader.exe","shortcut_name":"{T}閱讀.lnk"},
+    {"trg":"[driver]/{T}Shared/setup.exe","params":"remove [driver]/[folder]",
+     "shortcut_name":"移除{T}.lnk"},
+    {"trg":"[driver]/[folder]/Reader.exe","shortcut_name":"{T}Outer/Inner/Run.lnk"}]})";
+
+class RoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ExpectScratchDrive();
+    token_ = UniqueToken();
+    desktop_ = DesktopFolder();
+    programs_ = ProgramsFolder();
+  }
+  void TearDown() override {
+    for (const std::wstring& path : Snapshot()) RemoveIfPresent(path);
+  }
+
+  std::wstring T(const std::wstring& text) const { return WithToken(text, token_); }
+
+  // Every path under a name holding the token, on the four places the
+  // package touches.
+  std::set<std::wstring> Snapshot() const {
+    std::set<std::wstring> all;
+    for (const std::wstring& root : {std::wstring(L"U:\\"), std::wstring(L"C:\\"),
+                                     desktop_ + L"\\", programs_ + L"\\"}) {
+      for (const std::wstring& path : TreeWithToken(root, token_)) all.insert(root + path);
+    }
+    return all;
+  }
+
+  std::wstring token_;
+  std::wstring desktop_;
+  std::wstring programs_;
+};
+
+TEST_F(RoundTripTest, RemovalUndoesTheInstallationAndKeepsWhatWasThere) {
+  // The disc, and what the user had before installing.
+  const std::wstring disc = T(L"C:\\{T}Disc\\");
+  MakeFile(disc + L"qarn.mdb", "\xEF\xBB\xBF" + WideToUtf8(T(kDescription)));
+  MakeFile(disc + L"Reader.exe");
+  MakeFile(disc + L"setup.exe");
+  MakeFile(disc + L"book\\chapter1\\page1.txt");
+  MakeFile(disc + L"book\\cover.png");
+  MakeFile(disc + L"fonts\\kai.ttf");
+  MakeFile(T(L"U:\\{T}Shared\\keep.txt"));
+  MakeFile(T(L"U:\\{T}Neighbour\\notes.txt"));
+  MakeFile(desktop_ + T(L"\\{T}Bystander.lnk"));
+  MakeFile(programs_ + T(L"\\{T}Other\\Keep.lnk"));
+  const std::set<std::wstring> before = Snapshot();
+
+  const TPackageInfo discInfo = Describe(T(kDescription));
+  InstallingWindow installer(discInfo, disc);
+  RunInstallationFor(discInfo, installer);
+  EXPECT_TRUE(installer.warnings.empty());
+  // The finish page adds the e-book shortcut.
+  CreateShellLink(T(L"U:\\{T}Math\\Reader.exe"), T(L"U:\\{T}Math\\"),
+                  desktop_ + T(L"\\{T}電子書.lnk"), L"");
+
+  const std::set<std::wstring> installed = Snapshot();
+  for (const std::wstring& made :
+       {T(L"U:\\{T}Math\\Reader.exe"), T(L"U:\\{T}Math\\book\\chapter1\\page1.txt"),
+        T(L"U:\\{T}Shared\\setup.exe"), T(L"U:\\{T}Shared\\fonts\\kai.ttf"),
+        desktop_ + T(L"\\{T}閱讀.lnk"), desktop_ + T(L"\\{T}Tools\\Sub\\Run.lnk"),
+        desktop_ + T(L"\\{T}電子書.lnk"), programs_ + T(L"\\{T}Math\\{T}閱讀.lnk"),
+        programs_ + T(L"\\{T}Math\\移除{T}.lnk"), programs_ + T(L"\\{T}Outer\\Inner\\Run.lnk")}) {
+    EXPECT_EQ(installed.count(made), 1u) << "the install did not make it";
+  }
+
+  // The uninstall window reads the description the install copied.
+  TPackageInfo installedInfo;
+  ASSERT_TRUE(ParseJson(installedInfo, ReadTextFile(T(L"U:\\{T}Math\\qarn.mdb"))));
+  RecordingWindow remover(installedInfo, T(L"U:\\{T}Math"));
+  RunRemovalFor(installedInfo, remover);
+  EXPECT_EQ(remover.journal, QuietRun());
+
+  const std::set<std::wstring> after = Snapshot();
+  for (const std::wstring& path : before) {
+    EXPECT_EQ(after.count(path), 1u) << "lost what was there before";
+  }
+  std::set<std::wstring> left;
+  for (const std::wstring& path : after) {
+    if (before.count(path) == 0) left.insert(path);
+  }
+  // The log lies on C: since the install drive was U:; the outer folders of
+  // nested shortcut names stay.
+  const std::wstring logFolder = T(L"C:\\{T}Math\\");
+  std::set<std::wstring> expectedLeft = {logFolder, desktop_ + T(L"\\{T}Tools\\"),
+                                         programs_ + T(L"\\{T}Outer\\")};
+  for (const std::wstring& path : left) {
+    if (path.rfind(logFolder, 0) == 0 &&
+        std::regex_match(path.substr(logFolder.size()), std::wregex(L"[0-9]{14}\\.log"))) {
+      expectedLeft.insert(path);
+    }
+  }
+  EXPECT_EQ(left, expectedLeft);
+  EXPECT_EQ(left.size(), 4u) << "one log file";
+}
+
+}  // namespace
+}  // namespace removal_test

@@ -1,0 +1,76 @@
+#include "uninstall/RemovalTargets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CopiedFolderTarget, TheSourcesLastComponentUnderTheDestination) {
+  struct Case {
+    const wchar_t* destination;
+    const wchar_t* source;
+    const wchar_t* target;  // nullptr: nothing to delete
+  };
+  const Case cases[] = {
+      {L"E:\\Math", L"\\Disc\\book", L"E:\\Math\\book"},  // [CD]/Disc/book in this window
+      {L"E:\\Math\\", L"D:\\book", L"E:\\Math\\\\book"},   // the caller expands once more
+      {L"E:\\Math", L"D:\\a\\b\\c", L"E:\\Math\\c"},
+      {L"E:\\Math", L"D:\\book\\", L"E:\\Math\\"},
+      {L"E:\\Math", L"book", nullptr},
+      {L"E:\\Math", L"D:/book", nullptr},  // only backslashes count, as after expansion
+  };
+  for (const Case& c : cases) {
+    const auto target = CopiedFolderTarget(c.destination, c.source);
+    if (c.target == nullptr) {
+      EXPECT_FALSE(target.has_value()) << c.source;
+    } else {
+      ASSERT_TRUE(target.has_value()) << c.source;
+      EXPECT_EQ(*target, c.target);
+    }
+  }
+}
+
+TEST(ShortcutFolderPart, UpToTheLastBackslash) {
+  EXPECT_EQ(ShortcutFolderPart(L"Run.lnk"), L"");
+  EXPECT_EQ(ShortcutFolderPart(L"Tools\\Run.lnk"), L"Tools");
+  EXPECT_EQ(ShortcutFolderPart(L"Tools\\Sub\\Run.lnk"), L"Tools\\Sub");
+  EXPECT_EQ(ShortcutFolderPart(L"\\Run.lnk"), L"");
+  EXPECT_EQ(ShortcutFolderPart(L"Tools\\"), L"Tools");
+}
+
+TEST(SingleFileTarget, OnlyFullyQualifiedPathsWithoutDotSegments) {
+  struct Case {
+    const wchar_t* path;
+    bool safe;
+  };
+  const Case cases[] = {
+      {L"C:\\users\\me\\Desktop\\Book.lnk", true},
+      {L"c:/users/me/Desktop/Book.lnk", true},
+      {L"\\\\server\\share\\Book.lnk", true},
+      {L"C:\\users\\me\\Desktop\\Book..lnk", true},  // dots inside a name are no segment
+      {L"C:\\users\\me\\Desktop\\...", true},
+      {L"Book.lnk", false},                  // a failed desktop lookup
+      {L"\\Book.lnk", false},                // root of the current drive
+      {L"C:Book.lnk", false},                // current folder of drive C:
+      {L"", false},
+      {L"C:\\users\\me\\Desktop\\..\\Book.lnk", false},
+      {L"C:\\users\\me\\Desktop\\.\\Book.lnk", false},
+      {L"C:\\users\\me\\Desktop\\..", false},
+      {L"C:/users/me/Desktop/../Book.lnk", false},
+      {L"\\\\?\\C:\\Book.lnk", false},
+      {L"\\\\.\\C:", false},
+      {L"\\\\\\x\\Book.lnk", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSafeSingleFileTarget(c.path), c.safe) << c.path;
+}
+
+TEST(HasDotSegment, WholeSegmentsOnly) {
+  EXPECT_TRUE(HasDotSegment(L".."));
+  EXPECT_TRUE(HasDotSegment(L"."));
+  EXPECT_TRUE(HasDotSegment(L"a\\..\\b"));
+  EXPECT_TRUE(HasDotSegment(L"a\\."));
+  EXPECT_FALSE(HasDotSegment(L"..lnk"));
+  EXPECT_FALSE(HasDotSegment(L"a.b\\c"));
+  EXPECT_FALSE(HasDotSegment(L""));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The one door through which both runs delete trees refuses what no run may
+// wipe: a guessed or empty path, a whole drive or share, a path whose ".."
+// hides where it lands, and any folder the user or Windows cannot lose.
+#include <string>
+#include <vector>
+
+// Why the path must not be deleted, naming it, in the user's language; empty
+// when it may go. A path is refused when it is empty; not a full path (drive
+// letter, colon, backslash, or \\server\share\...); a drive or share root;
+// has a "." or ".." segment, or a name that ends in a dot or blank (Windows
+// drops those, so it names another folder); or is, or holds, one of the
+// folders that must survive. Slashes count as backslashes, trailing and
+// doubled backslashes are ignored and letters compare without case. A
+// folder inside a folder that must survive (a shortcut group on the
+// desktop) may go.
+std::wstring DeleteRefusalText(const std::wstring& path,
+                               const std::vector<std::wstring>& foldersThatMustSurvive);

@@ -1,0 +1,33 @@
+#include <vector>
+
+#include "sysops/FileSystem.h"
+#include "sysops/Qarnfileop.h"
+#include "sysops/VersionQuery.h"
+
+std::wstring GetProductVersion(const std::wstring& modulePath) {
+  if (!FileExists(modulePath)) return L"";
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(modulePath.c_str(), &ignored);
+  if (size == 0) return L"";
+  std::vector<BYTE> block(size);
+  if (!GetFileVersionInfoW(modulePath.c_str(), 0, size, block.data())) return L"";
+
+  void* translation = nullptr;
+  UINT translationBytes = 0;
+  if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &translation,
+                      &translationBytes) ||
+      translation == nullptr || translationBytes < 2 * sizeof(WORD)) {
+    return L"";
+  }
+  // The first entry: language in the low half, code page in the high half.
+  const WORD* firstEntry = static_cast<const WORD*>(translation);
+  const std::wstring query = ProductVersionQuery(firstEntry[0], firstEntry[1]);
+
+  void* text = nullptr;
+  UINT textLength = 0;
+  if (!VerQueryValueW(block.data(), query.c_str(), &text, &textLength) || text == nullptr) return L"";
+  const wchar_t* characters = static_cast<const wchar_t*>(text);
+  std::size_t length = 0;
+  while (length < textLength && characters[length] != L'\0') ++length;
+  return std::wstring(characters, length);
+}

@@ -1,0 +1,47 @@
+#include <shlobj.h>
+
+#include "sysops/FileSystem.h"
+#include "sysops/Qarnfileop.h"
+#include "sysops/ShellLinkFields.h"
+#include "sysops/win/Unique.h"
+
+namespace {
+
+void Apply(IShellLinkW& link, const ShellLinkWrite& write) {
+  switch (write.field) {
+    case ShellLinkField::WorkingDirectory:
+      link.SetWorkingDirectory(write.value.c_str());
+      break;
+    case ShellLinkField::Path:
+      link.SetPath(write.value.c_str());
+      break;
+    case ShellLinkField::IconLocation:
+      link.SetIconLocation(write.value.c_str(), 0);
+      break;
+    case ShellLinkField::Arguments:
+      link.SetArguments(write.value.c_str());
+      break;
+  }
+}
+
+}  // namespace
+
+int CreateShellLink(const std::wstring& target, const std::wstring& workingDirectory,
+                    const std::wstring& linkFile, const std::wstring& arguments) {
+  const ComApartment apartment;
+  ComPtr<IShellLinkW> link;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              link.PutVoid()))) {
+    return 0;
+  }
+  // Replaced, not kept: a failed save then leaves no stale shortcut behind.
+  if (FileExists(linkFile)) DeleteFileW(linkFile.c_str());
+  for (const ShellLinkWrite& write : ShellLinkWrites(target, workingDirectory, arguments)) {
+    Apply(*link.Get(), write);
+  }
+  ComPtr<IPersistFile> file;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
+    file->Save(linkFile.c_str(), FALSE);
+  }
+  return 0;
+}

@@ -1,0 +1,13 @@
+// The driver: GoogleTest scenarios by default; "--tour" walks a person's
+// whole way through the sample disc (install, then uninstall) for the demo.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+int RunTour();
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--tour") == 0) return RunTour();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,150 @@
+// The select page's refusals, each with its exact message, and the ways
+// back from it.
+#include <gtest/gtest.h>
+
+#include "e2e/Machine.h"
+#include "e2e/driver/Text.h"
+#include "gui/ControlIds.h"
+
+using namespace e2e;
+
+namespace {
+
+const std::wstring kInstalled = L"E:\\" + kSampleFolder;
+
+std::string U8(const std::wstring& text) { return ToUtf8(text); }
+
+class SelectPage : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMachine(); }
+
+  // Opens `program` and goes on to its select page.
+  void OpenSelectPage(Wizard& wizard) {
+    ASSERT_TRUE(wizard.WaitForPage(IDC_WELCOMTS));
+    wizard.ClickOn(IDC_INSTALLEBOOKBTN);
+    ASSERT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 10000));
+  }
+
+  void Choose(Wizard& wizard, const std::wstring& driveRoot) {
+    HWND drives = wizard.Control(IDC_CDPATHCMB);
+    const int index = driveRoot.empty() ? 0 : DriveIndex(wizard, driveRoot);
+    ASSERT_GE(index, 0) << U8(driveRoot);
+    SelectComboItem(drives, index);
+    ASSERT_TRUE(WaitUntil([&] { return ComboSelection(drives) == index; }, 3000));
+  }
+
+  // Presses next (or Esc) and expects exactly one message with that text.
+  void ExpectRefusal(Wizard& wizard, const std::wstring& text, const wchar_t* caption,
+                     bool escape = false) {
+    if (escape) {
+      PressEscape(wizard.Window());
+    } else {
+      wizard.ClickOn(IDC_SELPATHNEXTBTN);
+    }
+    const ShownBox box = wizard.WaitForBox();
+    ASSERT_NE(box.window, nullptr) << "no message for " << U8(text);
+    EXPECT_EQ(U8(box.text), U8(text));
+    if (caption) {
+      EXPECT_EQ(U8(box.caption), U8(caption));
+    }
+    wizard.AnswerBox(box);
+    EXPECT_TRUE(wizard.Boxes().empty());
+  }
+};
+
+}  // namespace
+
+TEST_F(SelectPage, RefusesTheBlankEntryAndTheDiscDriveAndStaysOnThePage) {
+  Wizard wizard(kDiscSetup);
+  OpenSelectPage(wizard);
+
+  Choose(wizard, L"");
+  ExpectRefusal(wizard, L"請選取安裝磁碟", nullptr);
+  EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
+
+  Choose(wizard, L"D:\\");
+  EXPECT_EQ(U8(wizard.Text(IDC_INSTALLPATHEDT)), U8(L"D:\\" + kSampleFolder));
+  ExpectRefusal(wizard, L"指定路徑為光碟機，請選擇其他安裝位置。", L"警告");
+  EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
+
+  // On the select page Esc is the next button: the same refusal again.
+  ExpectRefusal(wizard, L"指定路徑為光碟機，請選擇其他安裝位置。", L"警告", true);
+  EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
+  EXPECT_TRUE(EntriesIn(L"E:").empty());
+  EXPECT_FALSE(FolderExists(L"C:\\" + kSampleFolder));
+}
+
+TEST_F(SelectPage, ReturnGoesBackAndComingAgainStartsOnTheFirstDrive) {
+  Wizard wizard(kDiscSetup);
+  OpenSelectPage(wizard);
+  Choose(wizard, L"E:\\");
+  wizard.ClickOn(IDC_SELPATHRETURNBTN);
+  ASSERT_TRUE(wizard.WaitForPage(IDC_WELCOMTS, 5000));
+
+  // Esc does nothing on the welcome page.
+  PressEscape(wizard.Window());
+  Sleep(1000);
+  EXPECT_TRUE(wizard.WaitForPage(IDC_WELCOMTS, 1000));
+  EXPECT_TRUE(wizard.Boxes().empty());
+  EXPECT_TRUE(wizard.Program().Running());
+
+  wizard.ClickOn(IDC_INSTALLEBOOKBTN);
+  ASSERT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 5000));
+  EXPECT_EQ(ComboSelection(wizard.Control(IDC_CDPATHCMB)), 1);
+  EXPECT_EQ(U8(wizard.Text(IDC_INSTALLPATHEDT)), U8(L"C:\\" + kSampleFolder));
+  wizard.ClickOn(IDC_SELPATHRETURNBTN);
+  ASSERT_TRUE(wizard.WaitForPage(IDC_WELCOMTS, 5000));
+  wizard.ClickOn(IDC_QUITBTN);
+  EXPECT_TRUE(wizard.WaitForExit());
+  EXPECT_TRUE(EntriesIn(L"E:").empty());
+}
+
+TEST_F(SelectPage, NotEnoughSpaceForTheRequiredSizeGoesBackToTheWelcomePage) {
+  // 100000 GB is more than any test machine has; -1 GB reads as a huge
+  // unsigned size.
+  for (const wchar_t* size : {L"100000", L"\"-1\""}) {
+    SCOPED_TRACE(U8(size));
+    const std::wstring description =
+        std::wstring(L"{\"title\":\"大容量測試\",\"folder\":\"禾嶺大容量\",\"required_size\":") +
+        size + L"}";
+    Wizard wizard(MakeCase(L"large", description.c_str()));
+    OpenSelectPage(wizard);
+    Choose(wizard, L"E:\\");
+    ExpectRefusal(wizard, L"磁碟空間不足，請清除空間之後再行安裝", nullptr);
+    EXPECT_TRUE(wizard.WaitForPage(IDC_WELCOMTS, 3000));
+    EXPECT_TRUE(EntriesIn(L"E:").empty());
+    wizard.ClickOn(IDC_QUITBTN);
+    EXPECT_TRUE(wizard.WaitForExit());
+  }
+}
+
+TEST_F(SelectPage, RefusesWhileTheEBookRunsFromTheDestination) {
+  const std::wstring ebook = kInstalled + L"\\" + kSampleEBook;
+  ASSERT_TRUE(CopyOneFile(L"D:\\program\\" + kSampleEBook, ebook));
+  {
+    Process running(ebook, L"--stay 60", kInstalled);
+    ASSERT_TRUE(running.Started());
+    ASSERT_TRUE(WaitForMarker(kSampleEBook, 10000));
+
+    Wizard wizard(kDiscSetup);
+    OpenSelectPage(wizard);
+    Choose(wizard, L"E:\\");
+    ExpectRefusal(wizard, L"發現" + ebook + L"運行中，請先關閉該程式。", L"警告");
+    EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
+    EXPECT_EQ(EntriesIn(kInstalled), std::set<std::wstring>{kSampleEBook});
+
+    // A program of the same name running from elsewhere is no reason to
+    // refuse: the old file at the destination goes and the install runs.
+    running.Kill();
+    const std::wstring elsewhere = L"C:\\其他程式\\" + kSampleEBook;
+    ASSERT_TRUE(CopyOneFile(L"D:\\program\\" + kSampleEBook, elsewhere));
+    Process other(elsewhere, L"--stay 60", L"C:\\");
+    ASSERT_TRUE(other.Started());
+    wizard.ClickOn(IDC_SELPATHNEXTBTN);
+    ASSERT_TRUE(wizard.WaitForPage(IDC_FINISHTS, 120000)) << Describe(wizard.WaitForBox(0));
+    EXPECT_TRUE(FileExists(L"E:\\" + kSampleFolder + L"\\setup.exe"));
+    EXPECT_TRUE(FileExists(ebook));
+    wizard.ClickOn(IDC_FINISHBTN);
+    EXPECT_TRUE(wizard.WaitForExit());
+  }
+}

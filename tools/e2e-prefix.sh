@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Prepares the Wine prefix in which setup.exe meets a user's machine:
+#   C: the system drive, D: the disc (reported as a CD-ROM), E: a data drive.
+#   e2e-prefix.sh PREFIX DISC_FOLDER DATA_FOLDER
+# Safe to run again; the caller exports nothing. Print the environment that
+# the programs of this prefix need with: e2e-prefix.sh --env PREFIX
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+prefix_env() {
+  local prefix=$1
+  # HOME points into the prefix: Wine links the user's Desktop and Documents
+  # to $HOME, and a scenario that deletes the desktop must never reach the
+  # real home folder. No menu entries are written for the shortcuts we make.
+  echo "export WINEPREFIX='$prefix' WINEARCH=win32 WINEDEBUG=-all"
+  echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'"
+  echo "export HOME='$prefix.home'"
+}
+
+if [ "${1:-}" = --env ]; then
+  prefix_env "$(realpath -m "$2")"
+  exit 0
+fi
+
+prefix=$(realpath -m "$1")
+disc=$(realpath "$2")
+data=$(realpath "$3")
+eval "$(prefix_env "$prefix")"
+mkdir -p "$HOME"
+
+exec 8>"$prefix.e2e-lock"
+flock 8
+"$here/wine-prefix.sh" "$prefix"
+
+# The user folders must be real folders inside the prefix, not links to $HOME.
+for user_dir in "$prefix"/drive_c/users/*/; do
+  for entry in "$user_dir"*; do
+    if [ -L "$entry" ]; then
+      rm "$entry"
+      mkdir "$entry"
+    fi
+  done
+done
+
+# Drives: only C:, D: and E:. Z: (the whole Linux file system) is taken away
+# so that no path a package names can reach outside the prefix's folders.
+dosdevices="$prefix/dosdevices"
+for link in "$dosdevices"/?:; do
+  case "$(basename "$link")" in c:) ;; *) rm -f "$link" ;; esac
+done
+ln -sfn "$disc" "$dosdevices/d:"
+ln -sfn "$data" "$dosdevices/e:"
+
+# The mount manager reads the drive types when it starts, so the value is
+# written once and the prefix's wineserver is let go before the next start.
+if ! grep -q '^"d:"="cdrom"' "$prefix/system.reg" 2>/dev/null; then
+  wine reg add 'HKLM\Software\Wine\Drives' /v d: /t REG_SZ /d cdrom /f >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d hd /f >/dev/null 2>&1
+  wineserver -w
+fi

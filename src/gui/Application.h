@@ -1,0 +1,88 @@
+#pragma once
+// The application object: one per process. It owns GDI+, keeps the title and
+// the application-wide cursor, runs the message loop of the main form and
+// shows the standard exception box.
+#include <windows.h>
+
+#include <string>
+
+#include "gui/Pictures.h"
+
+namespace gui {
+
+class Form;
+
+enum class ScreenCursor { Default, Arrow, HandPoint };
+
+class Application {
+ public:
+  explicit Application(HINSTANCE instance = ::GetModuleHandleW(nullptr));
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Common controls and window classes; call once before creating forms.
+  void Initialize();
+  HINSTANCE Instance() const { return instance_; }
+
+  // The title is the caption of ShowMessage and the exception box; it
+  // starts as the program file's name without its extension.
+  const std::wstring& Title() const { return title_; }
+  void SetTitle(std::wstring title) { title_ = std::move(title); }
+
+  // The main form: Run shows it and closing it ends the message loop.
+  void SetMainForm(Form* form) { mainForm_ = form; }
+  Form* MainForm() const { return mainForm_; }
+
+  // Shows the main form (unless Terminate came first) and dispatches
+  // messages until Terminate.
+  void Run();
+  // Dispatches every pending message, then returns.
+  void ProcessMessages();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // The standard exception box: the message, the title, an OK button.
+  void ShowException(const std::wstring& message);
+  // Inside a catch block: shows the caught exception with ShowException.
+  // Never throws.
+  void ReportCurrentException() noexcept;
+
+  // The application-wide cursor; anything but Default overrides every
+  // window's own cursor.
+  void SetScreenCursor(ScreenCursor cursor);
+  ScreenCursor GetScreenCursor() const { return cursor_; }
+  // WM_SETCURSOR of a form: true when the application-wide cursor was set.
+  bool ApplyScreenCursor() const;
+
+ private:
+  bool HandleMessage(MSG& message);
+
+  HINSTANCE instance_;
+  GdiplusSession gdiplus_;
+  std::wstring title_;
+  Form* mainForm_ = nullptr;
+  ScreenCursor cursor_ = ScreenCursor::Default;
+  bool terminated_ = false;
+  bool running_ = false;
+};
+
+// Full path of the running program, however long.
+std::wstring ProgramFilePath();
+
+// The text of the exception being handled (inside a catch block).
+std::wstring CurrentExceptionMessage();
+
+// Runs a window-procedure body: nothing may unwind into Windows, so an
+// exception is shown with the application's exception box and `fallback`
+// is returned instead.
+template <typename Body>
+LRESULT GuardCallback(Application& application, LRESULT fallback, Body&& body) noexcept {
+  try {
+    return body();
+  } catch (...) {
+    application.ReportCurrentException();
+    return fallback;
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,62 @@
+#include "gui/Containers.h"
+
+#include "gui/Form.h"
+#include "gui/Painting.h"
+#include "gui/PictureBox.h"
+
+namespace gui {
+
+void Container::PaintContent(HDC dc) const {
+  RECT client;
+  ::GetClientRect(Handle(), &client);
+  FillSolid(dc, client, Owner().Colour());
+  // Bottom of the sibling order first, so pictures overlap as on screen.
+  for (HWND child = ::GetWindow(::GetWindow(Handle(), GW_CHILD), GW_HWNDLAST); child;
+       child = ::GetWindow(child, GW_HWNDPREV)) {
+    auto* picture = dynamic_cast<PictureBox*>(Control::FromHandle(child));
+    if (picture && picture->Visible()) picture->Draw(dc, picture->BoundsInParent());
+  }
+}
+
+bool Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;  // WM_PAINT covers everything
+      return true;
+    case WM_PAINT:
+      PaintWindow(Handle(), [this](HDC dc) { PaintContent(dc); });
+      result = 0;
+      return true;
+    case WM_PRINTCLIENT:
+      PaintContent(reinterpret_cast<HDC>(wParam));
+      result = 0;
+      return true;
+    default:
+      return ReflectToChild(message, wParam, lParam, result);
+  }
+}
+
+void PageControl::SetActivePageIndex(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  HWND focus = ::GetFocus();
+  const bool focusOnOldPage =
+      active_ >= 0 && focus && ::IsChild(PageAt(active_).Handle(), focus);
+  const int previous = active_;
+  active_ = index;
+  PageAt(index).SetVisible(true);
+  if (previous >= 0 && previous != index) PageAt(previous).SetVisible(false);
+  if (focusOnOldPage || (focus && !::IsWindowVisible(focus))) Owner().FocusFirstControl();
+}
+
+void PageControl::SetActivePage(const Page& page) {
+  for (int i = 0; i < PageCount(); ++i) {
+    if (&PageAt(i) == &page) SetActivePageIndex(i);
+  }
+}
+
+void PageControl::SelectNextPage(bool forward) {
+  const int next = active_ + (forward ? 1 : -1);
+  if (next >= 0 && next < PageCount()) SetActivePageIndex(next);
+}
+
+}  // namespace gui

@@ -1,0 +1,215 @@
+#include "gui/Control.h"
+
+#include <commctrl.h>
+
+#include "gui/Application.h"
+#include "gui/Form.h"
+#include "gui/WindowClass.h"
+#include "package/QarnError.h"
+
+namespace gui {
+namespace {
+
+constexpr wchar_t kControlProperty[] = L"QarnControl";
+constexpr wchar_t kOwnClass[] = L"QarnControl";
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+Control::Control(Form& form, ControlSpec spec) : form_(form), spec_(std::move(spec)) {}
+
+Control::~Control() {
+  if (window_) {
+    Detach();
+  }
+}
+
+void Control::Create(HWND parent, const RECT& bounds) {
+  HINSTANCE instance = form_.App().Instance();
+  const wchar_t* windowClass = StandardClass();
+  if (!windowClass) {
+    RegisterWindowClassOnce(instance, kOwnClass, OwnClassProc);
+    windowClass = kOwnClass;
+  }
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | Style();
+  if (!(spec_.flags & kHidden)) style |= WS_VISIBLE;
+  if (spec_.flags & kDisabled) style |= WS_DISABLED;
+  HWND window = ::CreateWindowExW(ExStyle(), windowClass, spec_.caption.c_str(), style, bounds.left,
+                                  bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec_.id)),
+                                  instance, StandardClass() ? nullptr : this);
+  if (!window) throw QarnError(L"Cannot create the control " + spec_.name);
+  if (StandardClass()) {
+    Attach(window);
+    subclassed_ = ::SetWindowSubclass(window, SubclassProc, kSubclassId,
+                                      reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+  }
+  ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  AfterCreate();
+}
+
+void Control::Attach(HWND window) {
+  window_ = window;
+  ::SetPropW(window, kControlProperty, this);
+}
+
+void Control::Detach() {
+  ::RemovePropW(window_, kControlProperty);
+  if (subclassed_) ::RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+  window_ = nullptr;
+}
+
+Control* Control::FromHandle(HWND window) {
+  return window ? static_cast<Control*>(::GetPropW(window, kControlProperty)) : nullptr;
+}
+
+LRESULT CALLBACK Control::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    static_cast<Control*>(create->lpCreateParams)->Attach(window);
+  }
+  Control* self = FromHandle(window);
+  if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
+  return GuardCallback(self->form_.App(), 0, [&] { return self->Dispatch(message, wParam, lParam); });
+}
+
+LRESULT CALLBACK Control::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR selfPointer) {
+  auto* self = reinterpret_cast<Control*>(selfPointer);
+  return GuardCallback(self->form_.App(), 0, [&] { return self->Dispatch(message, wParam, lParam); });
+}
+
+LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (!trackingMouse_) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+        trackingMouse_ = ::TrackMouseEvent(&track) != FALSE;
+        hot_ = true;
+        OnHotChanged();
+        if (onMouseEnter) onMouseEnter();
+      }
+      break;
+    case WM_MOUSELEAVE:
+      trackingMouse_ = false;
+      hot_ = false;
+      OnHotChanged();
+      if (onMouseLeave) onMouseLeave();
+      break;
+    case WM_NCDESTROY: {
+      const LRESULT result = DefaultProc(message, wParam, lParam);
+      Detach();
+      return result;
+    }
+    default:
+      break;
+  }
+  LRESULT result = 0;
+  if (HandleMessage(message, wParam, lParam, result)) return result;
+  return DefaultProc(message, wParam, lParam);
+}
+
+bool Control::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT Control::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (subclassed_) return ::DefSubclassProc(window_, message, wParam, lParam);
+  return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+bool Control::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (Control* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+        child->OnCommand(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (Control* child = FromHandle(item->hwndItem)) {
+        child->OnDrawItem(*item);
+        result = TRUE;
+        return true;
+      }
+      return false;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      if (Control* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+        return child->OnControlColour(reinterpret_cast<HDC>(wParam), result);
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void Control::SetVisible(bool visible) {
+  if (window_) ::ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Control::Visible() const {
+  return window_ && (::GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool Control::Showing() const { return window_ && ::IsWindowVisible(window_); }
+
+void Control::SetEnabled(bool enabled) {
+  if (window_) ::EnableWindow(window_, enabled);
+}
+
+bool Control::Enabled() const { return window_ && ::IsWindowEnabled(window_); }
+
+void Control::SetCaption(const std::wstring& caption) {
+  if (window_) ::SetWindowTextW(window_, caption.c_str());
+  Invalidate();
+}
+
+std::wstring Control::Caption() const {
+  if (!window_) return {};
+  const int length = ::GetWindowTextLengthW(window_);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(window_, text.data(), length + 1);
+  text.resize(static_cast<size_t>(copied));
+  return text;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  if (window_) ::SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Control::BoundsInParent() const {
+  RECT bounds{};
+  if (!window_) return bounds;
+  ::GetWindowRect(window_, &bounds);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window_), reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+int Control::Width() const {
+  const RECT bounds = BoundsInParent();
+  return bounds.right - bounds.left;
+}
+
+int Control::Height() const {
+  const RECT bounds = BoundsInParent();
+  return bounds.bottom - bounds.top;
+}
+
+HFONT Control::Font() const {
+  return spec_.font.face.empty() ? form_.BaseFont() : form_.Fonts().Get(spec_.font);
+}
+
+void Control::Invalidate() const {
+  if (window_) ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void Control::DetachHandlers() {
+  onMouseEnter = nullptr;
+  onMouseLeave = nullptr;
+}
+
+}  // namespace gui

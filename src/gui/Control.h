@@ -1,0 +1,93 @@
+#pragma once
+// The base of every control: one real child window with the control ID and
+// the caption of its table row. Controls are created and owned by their Form.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "gui/ControlSpec.h"
+
+namespace gui {
+
+class Form;
+
+class Control {
+ public:
+  Control(Form& form, ControlSpec spec);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // Creates the window inside `parent` at `bounds` (parent coordinates).
+  void Create(HWND parent, const RECT& bounds);
+
+  HWND Handle() const { return window_; }
+  int Id() const { return spec_.id; }
+  const std::wstring& Name() const { return spec_.name; }
+  const ControlSpec& Spec() const { return spec_; }
+  Form& Owner() const { return form_; }
+
+  // The control's own visibility; it is on screen only when its page is too.
+  void SetVisible(bool visible);
+  bool Visible() const;
+  bool Showing() const;  // visible, with every parent visible
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
+  bool CanFocus() const { return Showing() && Enabled(); }
+
+  virtual void SetCaption(const std::wstring& caption);
+  std::wstring Caption() const;
+
+  void SetBounds(int left, int top, int width, int height);
+  RECT BoundsInParent() const;
+  int Width() const;
+  int Height() const;
+
+  HFONT Font() const;
+  bool Hot() const { return hot_; }
+  void Invalidate() const;
+
+  // Mouse entering and leaving the control's window.
+  std::function<void()> onMouseEnter;
+  std::function<void()> onMouseLeave;
+
+  // Drops every event handler (the form is going away).
+  virtual void DetachHandlers();
+
+  static Control* FromHandle(HWND window);
+  // A parent's WM_COMMAND, WM_DRAWITEM or WM_CTLCOLOR*: hands it to the
+  // child control it concerns. True when a control took it.
+  static bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+ protected:
+  // Standard window classes are subclassed; others use the layer's own class.
+  virtual const wchar_t* StandardClass() const { return nullptr; }
+  virtual DWORD Style() const { return 0; }
+  virtual DWORD ExStyle() const { return 0; }
+  virtual void AfterCreate() {}
+  // Return true when `result` is the answer; false for the default handling.
+  virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  virtual void OnCommand(WORD /*notification*/) {}
+  virtual void OnDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
+  virtual bool OnControlColour(HDC /*dc*/, LRESULT& /*brush*/) { return false; }
+  virtual void OnHotChanged() {}
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR self);
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window);
+  void Detach();
+
+  Form& form_;
+  ControlSpec spec_;
+  HWND window_ = nullptr;
+  bool subclassed_ = false;
+  bool trackingMouse_ = false;
+  bool hot_ = false;
+};
+
+}  // namespace gui

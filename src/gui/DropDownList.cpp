@@ -1,0 +1,48 @@
+#include "gui/DropDownList.h"
+
+namespace gui {
+
+void DropDownList::Clear() { ::SendMessageW(Handle(), CB_RESETCONTENT, 0, 0); }
+
+void DropDownList::SetItems(const std::vector<std::wstring>& items) {
+  Clear();
+  for (const std::wstring& item : items) {
+    ::SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+}
+
+int DropDownList::Count() const {
+  return static_cast<int>(::SendMessageW(Handle(), CB_GETCOUNT, 0, 0));
+}
+
+std::wstring DropDownList::ItemText(int index) const {
+  const LRESULT length = ::SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT copied = ::SendMessageW(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == CB_ERR ? 0 : static_cast<size_t>(copied));
+  return text;
+}
+
+int DropDownList::ItemIndex() const {
+  const LRESULT index = ::SendMessageW(Handle(), CB_GETCURSEL, 0, 0);
+  return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+void DropDownList::SetItemIndex(int index) { ::SendMessageW(Handle(), CB_SETCURSEL, index, 0); }
+
+std::wstring DropDownList::SelectedText() const {
+  const int index = ItemIndex();
+  return index < 0 ? std::wstring() : ItemText(index);
+}
+
+void DropDownList::DetachHandlers() {
+  Control::DetachHandlers();
+  onChange = nullptr;
+}
+
+void DropDownList::OnCommand(WORD notification) {
+  if (notification == CBN_SELCHANGE && onChange) onChange();
+}
+
+}  // namespace gui

@@ -1,0 +1,93 @@
+#pragma once
+// A top-level window built from a design table: fixed client size, dialog
+// border without minimise and maximise boxes, centred on the screen, with
+// its icon. It owns its controls, fonts and pictures, handles Esc (the
+// first visible, enabled cancel button is clicked) and Tab, and raises
+// onActivate each time it becomes the active window.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/Control.h"
+#include "gui/ControlSpec.h"
+#include "gui/Fonts.h"
+#include "gui/Pictures.h"
+#include "gui/UniqueHandle.h"
+#include "package/QarnError.h"
+
+namespace gui {
+
+class Application;
+
+class Form {
+ public:
+  Form(Application& application, FormSpec spec, const FormDesign& design);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  HWND Handle() const { return window_; }
+  Application& App() const { return application_; }
+
+  // The control of that name and kind; throws QarnError when the design
+  // has none (a fault of the design table, found when the form is built).
+  template <typename T>
+  T& Get(const std::wstring& name) const {
+    if (auto* typed = dynamic_cast<T*>(FindControl(name))) return *typed;
+    throw QarnError(L"The design has no fitting control " + name);
+  }
+  Control* FindControl(const std::wstring& name) const;
+  Control* FindControlById(int id) const;
+
+  void Show();
+  void Hide();
+  bool Visible() const;
+  // Hides the form; closing the main form ends the message loop.
+  void Close();
+
+  void SetCaption(const std::wstring& caption);
+  std::wstring Caption() const;
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  COLORREF Colour() const { return spec_.colour; }
+  HFONT BaseFont() { return fonts_.Get(spec_.font); }
+  FontCache& Fonts() { return fonts_; }
+  PictureCache& Pictures() { return pictures_; }
+
+  // Focuses the first control of the tab order that can take the focus.
+  void FocusFirstControl();
+  // Keyboard handling before dispatch (Esc, Tab); true when consumed.
+  bool HandleDialogKey(const MSG& message);
+
+  std::function<void()> onActivate;
+
+  static Form* FromHandle(HWND window);
+
+ protected:
+  // Destroys the window and drops all event handlers; a derived form calls
+  // this first in its destructor, while its handlers' targets still exist.
+  void DestroyWindowNow();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateMainWindow();
+  void Build(const FormDesign& design);
+  std::unique_ptr<Control> MakeControl(const ControlSpec& spec);
+
+  Application& application_;
+  FormSpec spec_;
+  FontCache fonts_;
+  PictureCache pictures_;
+  UniqueIcon bigIcon_;
+  UniqueIcon smallIcon_;
+  HWND window_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+};
+
+}  // namespace gui

@@ -1,0 +1,62 @@
+#include "gui/Label.h"
+
+#include "gui/Painting.h"
+#include "gui/UniqueHandle.h"
+
+namespace gui {
+
+UINT Label::TextFormat() const {
+  return DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | ((Spec().flags & kWordWrap) ? DT_WORDBREAK : 0);
+}
+
+void Label::SetCaption(const std::wstring& caption) {
+  Control::SetCaption(caption);
+  FitToText();
+}
+
+void Label::FitToText() {
+  if (!(Spec().flags & kAutoSize) || !Handle()) return;
+  const std::wstring text = Caption();
+  HDC dc = ::GetDC(Handle());
+  RECT measured{0, 0, (Spec().flags & kWordWrap) ? Width() : 0, 0};
+  {
+    SelectedObject font(dc, Font());
+    if (text.empty()) {
+      TEXTMETRICW metrics;
+      ::GetTextMetricsW(dc, &metrics);
+      measured.bottom = metrics.tmHeight;
+    } else {
+      ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, TextFormat() | DT_CALCRECT);
+    }
+  }
+  ::ReleaseDC(Handle(), dc);
+  ::SetWindowPos(Handle(), nullptr, 0, 0, measured.right - measured.left, measured.bottom - measured.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Label::Paint(HDC dc) const {
+  PaintParentBackground(Handle(), dc);
+  RECT client;
+  ::GetClientRect(Handle(), &client);
+  const std::wstring text = Caption();
+  SelectedObject font(dc, Font());
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, Spec().textColour == kDefaultColour ? RGB(0, 0, 0) : Spec().textColour);
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat());
+}
+
+bool Label::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      PaintWindow(Handle(), [this](HDC dc) { Paint(dc); });
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,46 @@
+#include "gui/PictureBox.h"
+
+#include "gui/Form.h"
+#include "gui/Painting.h"
+
+namespace gui {
+
+void PictureBox::AfterCreate() { picture_ = Owner().Pictures().Get(Spec().pictureId); }
+
+void PictureBox::Draw(HDC dc, const RECT& target) const {
+  if (picture_) {
+    DrawPicture(dc, *picture_, RECT{0, 0, picture_->Width(), picture_->Height()}, target);
+    return;
+  }
+  const COLORREF top = Owner().Colour();
+  TRIVERTEX corners[2] = {
+      {target.left, target.top, static_cast<COLOR16>(GetRValue(top) << 8),
+       static_cast<COLOR16>(GetGValue(top) << 8), static_cast<COLOR16>(GetBValue(top) << 8), 0},
+      {target.right, target.bottom, 0xE000, 0xEC00, 0xF800, 0}};
+  GRADIENT_RECT whole{0, 1};
+  ::GradientFill(dc, corners, 2, &whole, 1, GRADIENT_FILL_RECT_V);
+}
+
+bool PictureBox::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      PaintWindow(Handle(), [this](HDC dc) {
+        RECT client;
+        ::GetClientRect(Handle(), &client);
+        FillSolid(dc, client, Owner().Colour());
+        Draw(dc, client);
+      });
+      result = 0;
+      return true;
+    case WM_NCHITTEST:
+      result = HTTRANSPARENT;  // a background: clicks belong to what lies under it
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,25 @@
+#pragma once
+// A picture stretched over its whole rectangle. Without its resource it
+// draws a plain soft gradient instead.
+#include <memory>
+
+#include "gui/Control.h"
+#include "gui/Pictures.h"
+
+namespace gui {
+
+class PictureBox : public Control {
+ public:
+  using Control::Control;
+  void Draw(HDC dc, const RECT& target) const;
+  bool HasPicture() const { return picture_ != nullptr; }
+
+ protected:
+  void AfterCreate() override;
+  bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  std::shared_ptr<const Picture> picture_;
+};
+
+}  // namespace gui

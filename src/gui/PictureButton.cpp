@@ -1,0 +1,69 @@
+#include "gui/PictureButton.h"
+
+#include <algorithm>
+
+#include "gui/Form.h"
+#include "gui/UniqueHandle.h"
+
+namespace gui {
+
+void PictureButton::AfterCreate() {
+  images_ = Owner().Pictures().Get(Spec().images.resourceId);
+  // A strip that does not hold whole pictures of the list's count is unusable.
+  const int count = Spec().images.count;
+  if (images_ && (count <= 0 || images_->Width() % count != 0)) images_.reset();
+}
+
+void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
+  const ButtonVisualState state{(item.itemState & ODS_DISABLED) != 0,
+                                (item.itemState & ODS_SELECTED) != 0, Hot(),
+                                (item.itemState & ODS_FOCUS) != 0};
+  const RECT& area = item.rcItem;
+  if (!images_) {
+    PaintPlain(dc, area, state);
+  } else {
+    const int count = Spec().images.count;
+    const int cellWidth = images_->Width() / count;
+    const int cellHeight = images_->Height();
+    const int index = PickImageIndex(Spec().images, state);
+    // Centred, shrunk only when the button is smaller than its picture.
+    const int areaWidth = area.right - area.left;
+    const int areaHeight = area.bottom - area.top;
+    const double scale = std::min({1.0, double(areaWidth) / cellWidth, double(areaHeight) / cellHeight});
+    const int width = static_cast<int>(cellWidth * scale);
+    const int height = static_cast<int>(cellHeight * scale);
+    const int left = area.left + (areaWidth - width) / 2;
+    const int top = area.top + (areaHeight - height) / 2;
+    DrawPicture(dc, *images_, RECT{index * cellWidth, 0, (index + 1) * cellWidth, cellHeight},
+                RECT{left, top, left + width, top + height});
+  }
+  if (ShowsFocus(item)) {
+    RECT focus = area;
+    ::InflateRect(&focus, -2, -2);
+    ::DrawFocusRect(dc, &focus);
+  }
+}
+
+void PictureButton::PaintPlain(HDC dc, const RECT& area, const ButtonVisualState& state) const {
+  const COLORREF fill = state.disabled  ? RGB(176, 184, 192)
+                        : state.pressed ? RGB(18, 92, 160)
+                        : state.hot     ? RGB(66, 156, 232)
+                                        : RGB(33, 123, 204);
+  RECT face = area;
+  ::InflateRect(&face, -3, -3);
+  UniqueBrush brush(::CreateSolidBrush(fill));
+  UniquePen pen(::CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  {
+    SelectedObject selectedBrush(dc, brush.get());
+    SelectedObject selectedPen(dc, pen.get());
+    ::RoundRect(dc, face.left, face.top, face.right, face.bottom, 16, 16);
+  }
+  const std::wstring name = Caption();
+  SelectedObject font(dc, Owner().Fonts().Get(FontSpec{L"微軟正黑體", 24, true}));
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, RGB(255, 255, 255));
+  ::DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &face,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+}  // namespace gui

@@ -1,0 +1,29 @@
+#pragma once
+// A push button that shows pictures of its image list by state and no text;
+// its window text is its spoken name for screen readers and automation.
+// Without its pictures it draws a plain rounded button with that name.
+#include <memory>
+
+#include "gui/ButtonImages.h"
+#include "gui/DrawnButton.h"
+#include "gui/Pictures.h"
+
+namespace gui {
+
+class PictureButton : public DrawnButton {
+ public:
+  using DrawnButton::DrawnButton;
+  bool IsCancel() const { return (Spec().flags & kCancel) != 0; }
+  bool HasPictures() const { return images_ != nullptr; }
+
+ protected:
+  void AfterCreate() override;
+  void Paint(HDC dc, const DRAWITEMSTRUCT& item) const override;
+
+ private:
+  void PaintPlain(HDC dc, const RECT& area, const ButtonVisualState& state) const;
+
+  std::shared_ptr<const Picture> images_;
+};
+
+}  // namespace gui

@@ -1,0 +1,131 @@
+#include "gui/Pictures.h"
+
+#include <objidl.h>
+// GDI+'s headers expect min and max from somewhere.
+#include <algorithm>
+namespace Gdiplus {
+using std::max;
+using std::min;
+}  // namespace Gdiplus
+#include <gdiplus.h>
+
+#include <cstring>
+
+namespace gui {
+namespace {
+
+class ReleasedStream {
+ public:
+  explicit ReleasedStream(IStream* stream) : stream_(stream) {}
+  ~ReleasedStream() {
+    if (stream_) stream_->Release();
+  }
+  ReleasedStream(const ReleasedStream&) = delete;
+  ReleasedStream& operator=(const ReleasedStream&) = delete;
+  IStream* get() const { return stream_; }
+
+ private:
+  IStream* stream_;
+};
+
+IStream* StreamOver(const void* data, std::size_t size) {
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!memory) return nullptr;
+  void* bytes = ::GlobalLock(memory);
+  if (!bytes) {
+    ::GlobalFree(memory);
+    return nullptr;
+  }
+  std::memcpy(bytes, data, size);
+  ::GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  // The stream frees the memory when it is released.
+  if (FAILED(::CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+    ::GlobalFree(memory);
+    return nullptr;
+  }
+  return stream;
+}
+
+}  // namespace
+
+GdiplusSession::GdiplusSession() {
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
+}
+
+GdiplusSession::~GdiplusSession() {
+  if (token_) Gdiplus::GdiplusShutdown(token_);
+}
+
+std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
+  if (!data || size == 0) return std::nullopt;
+  ReleasedStream stream(StreamOver(data, size));
+  if (!stream.get()) return std::nullopt;
+  std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream.get()));
+  if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok) return std::nullopt;
+  const int width = static_cast<int>(decoded->GetWidth());
+  const int height = static_cast<int>(decoded->GetHeight());
+  if (width <= 0 || height <= 0) return std::nullopt;
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  if (!bitmap || !pixels) return std::nullopt;
+
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData locked{};
+  locked.Width = width;
+  locked.Height = height;
+  locked.Stride = width * 4;
+  locked.PixelFormat = PixelFormat32bppPARGB;
+  locked.Scan0 = pixels;
+  // Read straight into the DIB section, converted to premultiplied BGRA.
+  if (decoded->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                        PixelFormat32bppPARGB, &locked) != Gdiplus::Ok) {
+    return std::nullopt;
+  }
+  decoded->UnlockBits(&locked);
+  ::GdiFlush();
+  return Picture(std::move(bitmap), width, height);
+}
+
+std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId) {
+  HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(resourceId), MAKEINTRESOURCEW(10));
+  if (!found) return std::nullopt;
+  HGLOBAL loaded = ::LoadResource(module, found);
+  const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+  if (!bytes) return std::nullopt;
+  return DecodePicture(bytes, ::SizeofResource(module, found));
+}
+
+void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target) {
+  UniqueMemoryDC memory(::CreateCompatibleDC(dc));
+  if (!memory) return;
+  SelectedObject selected(memory.get(), picture.Handle());
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ::AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
+               memory.get(), source.left, source.top, source.right - source.left,
+               source.bottom - source.top, blend);
+}
+
+std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
+  auto found = pictures_.find(resourceId);
+  if (found != pictures_.end()) return found->second;
+  std::shared_ptr<const Picture> picture;
+  if (resourceId != 0) {
+    if (auto loaded = LoadPictureResource(module_, resourceId)) {
+      picture = std::make_shared<const Picture>(std::move(*loaded));
+    }
+  }
+  pictures_.emplace(resourceId, picture);
+  return picture;
+}
+
+}  // namespace gui

@@ -1,0 +1,62 @@
+#pragma once
+// Pictures from PNG resources (type RCDATA), decoded with GDI+ into
+// premultiplied 32-bit bitmaps for AlphaBlend.
+#include <windows.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "gui/UniqueHandle.h"
+
+namespace gui {
+
+// GDI+ is usable while one of these lives (the application owns one).
+class GdiplusSession {
+ public:
+  GdiplusSession();
+  ~GdiplusSession();
+  GdiplusSession(const GdiplusSession&) = delete;
+  GdiplusSession& operator=(const GdiplusSession&) = delete;
+  bool Started() const { return token_ != 0; }
+
+ private:
+  ULONG_PTR token_ = 0;
+};
+
+class Picture {
+ public:
+  Picture(UniqueBitmap bitmap, int width, int height)
+      : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+  HBITMAP Handle() const { return bitmap_.get(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  UniqueBitmap bitmap_;  // top-down 32-bit DIB, premultiplied alpha
+  int width_;
+  int height_;
+};
+
+// std::nullopt when the bytes are not a picture GDI+ can read.
+std::optional<Picture> DecodePicture(const void* data, std::size_t size);
+// std::nullopt when the module has no such RCDATA resource (pictures not
+// built in yet) or it cannot be decoded.
+std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId);
+
+// Blends the `source` part of the picture into `target` (scaled to fit).
+void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target);
+
+// Each resource decoded once per owner; a missing one is remembered as null.
+class PictureCache {
+ public:
+  explicit PictureCache(HINSTANCE module) : module_(module) {}
+  std::shared_ptr<const Picture> Get(int resourceId);
+
+ private:
+  HINSTANCE module_;
+  std::map<int, std::shared_ptr<const Picture>> pictures_;
+};
+
+}  // namespace gui

@@ -1,0 +1,19 @@
+#include "gui/WindowClass.h"
+
+namespace gui {
+
+void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  if (::GetClassInfoExW(instance, name, &windowClass)) return;
+  windowClass = WNDCLASSEXW{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  ::RegisterClassExW(&windowClass);
+}
+
+}  // namespace gui

@@ -11,10 +11,21 @@ using namespace e2e;
 
 namespace {
 
-int Fail(const char* what, Wizard& wizard) {
-  std::printf("FAILED: %s (%s)\n", what, Describe(wizard.WaitForBox(0)).c_str());
+// The demo script reads the outcome from the sync folder: the driver runs
+// inside Wine's desktop window, whose exit code does not reach it.
+int Finish(const std::string& outcome) {
+  std::printf("%s\n", outcome.c_str());
   std::fflush(stdout);
-  return 1;
+  wchar_t sync[1024];
+  const DWORD length = GetEnvironmentVariableW(L"QARN_TOUR_SYNC", sync, 1024);
+  if (length > 0 && length < 1024) {
+    WriteBytes(std::wstring(sync) + L"\\result.txt", outcome);
+  }
+  return outcome == "ok" ? 0 : 1;
+}
+
+int Fail(const char* what, Wizard& wizard) {
+  return Finish(std::string("FAILED: ") + what + " (" + Describe(wizard.WaitForBox(0)) + ")");
 }
 
 }  // namespace
@@ -34,10 +45,7 @@ int RunTour() {
 
   // The way a user removes the package: the desktop shortcut's command line.
   const ShortcutFields remover = ReadShortcut(Desktop() + L"\\移除數學五上電子課本.lnk");
-  if (!remover.loaded) {
-    std::printf("FAILED: no uninstall shortcut on the desktop\n");
-    return 1;
-  }
+  if (!remover.loaded) return Finish("FAILED: no uninstall shortcut on the desktop");
   Wizard wizard(remover.target, remover.arguments);
   if (!wizard.WaitForPage(IDC_FIRSTTS)) return Fail("the uninstall wizard", wizard);
   Announce(L"uninstall wizard: " + remover.arguments);
@@ -48,5 +56,5 @@ int RunTour() {
   if (!wizard.WaitForExit()) return Fail("the uninstall wizard to end", wizard);
   std::printf("left under %s: %u files\n", ToUtf8(installed).c_str(),
               static_cast<unsigned>(FilesBelow(installed).size()));
-  return 0;
+  return Finish("ok");
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "package/Utf.h"
@@ -32,6 +33,10 @@ class TempFolder {
   void Write(const std::wstring& name, const std::string& bytes) const {
     std::ofstream file(path_ / Native(name), std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::string Read(const std::wstring& name) const {
+    std::ifstream file(path_ / Native(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
   void MakeFolder(const std::wstring& name) const { std::filesystem::create_directories(path_ / Native(name)); }
 

@@ -1,0 +1,126 @@
+#include "qarncheck/QarnCheck.h"
+
+#include <optional>
+
+#include "package/CombinePath.h"
+#include "package/Expand.h"
+#include "package/LoadSequence.h"
+#include "package/PackageInfo.h"
+#include "package/Utf.h"
+#include "qarncheck/RecordJson.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: qarncheck dump FOLDER\n"
+    "       qarncheck expand FOLDER [--uninstall] [--app-path TEXT] [--install-drive TEXT]"
+    " TEMPLATE...\n"
+    "       qarncheck --help\n"
+    "\n"
+    "dump    loads FOLDER\\qarn.mdb as the wizards do and prints the record as JSON.\n"
+    "expand  prints each TEMPLATE expanded as the install window would (app path FOLDER\n"
+    "        with a trailing backslash, CD drive its first two characters, install drive\n"
+    "        C:) or, with --uninstall, as the uninstall window would (app path FOLDER,\n"
+    "        no CD drive, install drive its first two characters). --app-path and\n"
+    "        --install-drive override those members. Put -- before templates that\n"
+    "        begin with --.\n"
+    "\n"
+    "Exit status: 0 loaded, 1 no JSON object could be read, 2 the load raised an error,\n"
+    "64 bad arguments.\n";
+
+int UsageError(QarnCheckOutput& output, const std::string& problem) {
+  output.err += "qarncheck: " + problem + "\n" + kUsage;
+  return kCheckUsage;
+}
+
+struct Loaded {
+  TPackageInfo info;
+  int exitCode = kCheckOk;
+};
+
+// Runs the windows' load sequence on FOLDER and reports what went wrong.
+Loaded Load(const std::wstring& folder, QarnCheckOutput& output) {
+  Loaded loaded;
+  bool parsed = false;
+  const std::optional<std::wstring> error =
+      RunLoadSequenceForMessage(folder, loaded.info, [&] { parsed = true; }, nullptr);
+  if (error) {
+    output.err += WideToUtf8(*error) + "\n";
+    loaded.exitCode = kCheckLoadError;
+  } else if (!parsed) {
+    output.err += "qarncheck: no JSON object could be read from " +
+                  WideToUtf8(CombinePath(folder, L"qarn.mdb")) + "\n";
+    loaded.exitCode = kCheckLoadFailure;
+  }
+  return loaded;
+}
+
+int Dump(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
+  if (arguments.size() != 2) return UsageError(output, "dump takes exactly one FOLDER");
+  const Loaded loaded = Load(arguments[1], output);
+  if (loaded.exitCode == kCheckOk) output.out += RecordJson(loaded.info) + "\n";
+  return loaded.exitCode;
+}
+
+std::wstring FirstTwo(const std::wstring& text) { return text.substr(0, 2); }
+
+int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
+  if (arguments.size() < 2) return UsageError(output, "expand needs a FOLDER");
+  const std::wstring& folder = arguments[1];
+  bool uninstall = false;
+  std::optional<std::wstring> appPath;
+  std::optional<std::wstring> installDrive;
+  std::size_t next = 2;
+  for (; next < arguments.size(); ++next) {
+    const std::wstring& option = arguments[next];
+    if (option.compare(0, 2, L"--") != 0) break;
+    if (option == L"--") {
+      ++next;
+      break;
+    }
+    if (option == L"--uninstall") {
+      uninstall = true;
+    } else if (option == L"--app-path" || option == L"--install-drive") {
+      if (next + 1 == arguments.size()) return UsageError(output, WideToUtf8(option) + " needs a TEXT");
+      (option == L"--app-path" ? appPath : installDrive) = arguments[++next];
+    } else {
+      return UsageError(output, "unknown option " + WideToUtf8(option));
+    }
+  }
+  if (next == arguments.size()) return UsageError(output, "expand needs at least one TEMPLATE");
+
+  // The members each window sets before it loads its description.
+  ExpansionContext context;
+  if (uninstall) {
+    context.appPath = folder;
+    context.installDrive = FirstTwo(folder);
+  } else {
+    context.appPath = folder.empty() || folder.back() == L'\\' ? folder : folder + L'\\';
+    context.cdDrive = FirstTwo(context.appPath);
+    context.installDrive = L"C:";
+  }
+  Loaded loaded = Load(context.appPath, output);
+  if (loaded.exitCode == kCheckLoadError) return loaded.exitCode;
+  if (appPath) context.appPath = *appPath;
+  if (installDrive) context.installDrive = *installDrive;
+  context.packageInfo = &loaded.info;
+
+  for (; next < arguments.size(); ++next) {
+    output.out += WideToUtf8(ExpandPlaceholders(arguments[next], context)) + "\n";
+  }
+  return loaded.exitCode;
+}
+
+}  // namespace
+
+int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
+  if (arguments.empty()) return UsageError(output, "no command given");
+  const std::wstring& command = arguments[0];
+  if (command == L"--help" || command == L"-h") {
+    output.out += kUsage;
+    return kCheckOk;
+  }
+  if (command == L"dump") return Dump(arguments, output);
+  if (command == L"expand") return Expand(arguments, output);
+  return UsageError(output, "unknown command " + WideToUtf8(command));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The publisher's check tool, apart from its entry point:
+//   qarncheck dump FOLDER
+//   qarncheck expand FOLDER [--uninstall] [--app-path TEXT] [--install-drive TEXT] TEMPLATE...
+//   qarncheck --help
+#include <string>
+#include <vector>
+
+enum QarnCheckExit {
+  kCheckOk = 0,
+  kCheckLoadFailure = 1,  // no JSON object could be read from FOLDER's qarn.mdb
+  kCheckLoadError = 2,    // the load raised an error (e.g. a folder holding a double quote)
+  kCheckUsage = 64,
+};
+
+struct QarnCheckOutput {
+  std::string out;  // UTF-8
+  std::string err;  // UTF-8
+};
+
+// `arguments` excludes the program name.
+int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output);

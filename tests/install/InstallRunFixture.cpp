@@ -33,26 +33,43 @@ std::wstring KnownFolder(int csidl) {
   return path;
 }
 
+struct SearchCloser {
+  void operator()(HANDLE search) const { FindClose(search); }
+};
+
+// Names of a folder's entries. Win32 directly: the deepest test folders are
+// longer than the C runtime's directory functions take.
+std::vector<std::wstring> ChildNames(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  const HANDLE first = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (first == INVALID_HANDLE_VALUE) return names;
+  const std::unique_ptr<void, SearchCloser> search(first);
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search.get(), &found));
+  return names;
+}
+
 // Read-only files would stop the clean-up.
-void RemoveTree(const fs::path& path) {
-  std::error_code ignored;
-  if (fs::is_directory(path, ignored)) {
-    for (const auto& item : fs::recursive_directory_iterator(path, ignored)) {
-      SetFileAttributesW(item.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-    }
-  }
+void RemoveTree(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  fs::remove_all(path, ignored);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    DeleteFileW(path.c_str());
+    return;
+  }
+  for (const std::wstring& name : ChildNames(path)) RemoveTree(path + L"\\" + name);
+  RemoveDirectoryW(path.c_str());
 }
 
 // Shortcuts and groups of this test carry the package folder name in front.
 void RemoveEntriesStartingWith(const std::wstring& folder, const std::wstring& prefix) {
-  std::error_code ignored;
-  std::vector<fs::path> doomed;
-  for (const auto& item : fs::directory_iterator(folder, ignored)) {
-    if (item.path().filename().wstring().rfind(prefix, 0) == 0) doomed.push_back(item.path());
+  for (const std::wstring& name : ChildNames(folder)) {
+    if (name.rfind(prefix, 0) == 0) RemoveTree(folder + L"\\" + name);
   }
-  for (const fs::path& path : doomed) RemoveTree(path);
 }
 
 struct ComReleaser {
@@ -109,9 +126,9 @@ void InstallRunTest::TearDown() {
 
 void InstallRunTest::Run(const std::wstring& descriptionJson, const std::wstring& driveRoot) {
   info_ = TPackageInfo();
+  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", driveRoot);
   ASSERT_TRUE(ParseJson(info_, descriptionJson)) << WideToUtf8(descriptionJson);
   info_.folder = folder_;
-  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", driveRoot);
   timeBefore_ = LocalTimeStamp();
   RunInstallationFor(info_, *window_);
   timeAfter_ = LocalTimeStamp();
@@ -133,14 +150,7 @@ bool InstallRunTest::Exists(const std::wstring& path) {
   return fs::exists(path, ignored);
 }
 
-std::vector<std::wstring> InstallRunTest::LogFiles() const {
-  std::vector<std::wstring> names;
-  std::error_code ignored;
-  for (const auto& item : fs::directory_iterator(LogFolder(), ignored)) {
-    names.push_back(item.path().filename().wstring());
-  }
-  return names;
-}
+std::vector<std::wstring> InstallRunTest::LogFiles() const { return ChildNames(LogFolder()); }
 
 std::wstring InstallRunTest::LogPath() const {
   const std::vector<std::wstring> names = LogFiles();

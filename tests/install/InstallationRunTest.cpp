@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "InstallRunFixture.h"
 #include "package/Description.h"
 #include "package/QarnError.h"
@@ -22,6 +24,12 @@ std::wstring Missing(const std::wstring& source, const std::wstring& destination
   return L"檔案 \"" + source + L"\" 或 \"" + destination + L"\" 是空值或是不存在";
 }
 
+// Backslashes in a JSON string would be escapes; the expansion turns slashes back.
+std::wstring WithSlashes(std::wstring path) {
+  std::replace(path.begin(), path.end(), L'\\', L'/');
+  return path;
+}
+
 bool Contains(const std::wstring& text, const std::wstring& part) {
   return text.find(part) != std::wstring::npos;
 }
@@ -41,6 +49,7 @@ TEST_F(InstallRunTest, CopiesFilesOverwritingReadOnlyOnesAndLogsEveryEntry) {
     {"from_file":"[app_path]src/b.txt"}]})");
 
   EXPECT_EQ(FileText(At(L"dest\\a.txt")), "new a");
+  EXPECT_EQ(GetFileAttributesW(At(L"dest\\a.txt").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
   EXPECT_EQ(FileText(At(L"dest\\new\\deeper\\b.txt")), "new b");
   EXPECT_FALSE(Exists(At(L"dest\\missing.txt")));
   EXPECT_EQ(LogLines(), (Lines{
@@ -97,17 +106,25 @@ TEST_F(InstallRunTest, CopiesFolderTreesIntoTheirDestinationAndWritesNoLogWhenAl
   EXPECT_EQ(window_->messageRounds, 6);
 }
 
-TEST_F(InstallRunTest, AFailedFolderCopyLogsTheShellsFailureText) {
+TEST_F(InstallRunTest, AFailedFolderCopyLogsTheFailureTextAndTheUserIsTold) {
   MakeFile(L"content\\book\\cover.txt");
-  MakeFile(L"blocker");  // a file where the destination folder should be
+  // Too long for the shell's path list, so the copy fails the same way
+  // everywhere. The log shows it with the backslash the run adds.
+  std::wstring deep;
+  while (deep.size() < MAX_PATH) deep += L"abcdefghij\\";
 
   Run(LR"({"copy_folders":[
-    {"from_folder":"[app_path]content/book","to_folder":"[app_path]blocker"}]})");
+    {"from_folder":"[app_path]content/book","to_folder":"[app_path])" +
+      WithSlashes(deep.substr(0, deep.size() - 1)) +
+      LR"("},
+    {"from_folder":"[app_path]content/book","to_folder":"[app_path]installed"}]})");
 
   const std::wstring failure = GetFileOpLastError();
   EXPECT_FALSE(failure.empty());
-  EXPECT_EQ(LogLines(), (Lines{L"複製目錄\"" + At(L"content\\book") + L"\" 到 \"" +
-                               At(L"blocker\\") + L"\"失敗：" + failure}));
+  EXPECT_EQ(LogLines(), (Lines{L"複製目錄\"" + At(L"content\\book") + L"\" 到 \"" + At(deep) +
+                               L"\"失敗：" + failure}));
+  EXPECT_TRUE(Exists(At(L"installed\\book\\cover.txt")));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], LogPath()));
 }
@@ -275,9 +292,7 @@ TEST_F(InstallRunTest, InstallingToAnotherDriveKeepsTheLogOnDriveC) {
   }
   MakeFile(L"src\\a.txt", "on z");
   std::wstring onZ = L"Z:" + unixWorkspace;
-  for (wchar_t& c : onZ) {
-    if (c == L'/') c = L'\\';
-  }
+  std::replace(onZ.begin(), onZ.end(), L'/', L'\\');
 
   Run(LR"({"copy_files":[
     {"from_file":"[app_path]src/a.txt","to_file":"[driver])" +

@@ -57,8 +57,8 @@ void Application::Initialize() {
 }
 
 void Application::Run() {
-  if (terminated_) return;
-  if (mainForm_) mainForm_->Show();
+  if (terminated_ || !mainForm_) return;
+  mainForm_->Show();
   running_ = true;
   MSG message;
   while (!terminated_) {

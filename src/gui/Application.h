@@ -33,8 +33,8 @@ class Application {
   void SetMainForm(Form* form) { mainForm_ = form; }
   Form* MainForm() const { return mainForm_; }
 
-  // Shows the main form (unless Terminate came first) and dispatches
-  // messages until Terminate.
+  // Shows the main form and dispatches messages until Terminate; returns
+  // at once without a main form or when Terminate came first.
   void Run();
   // Dispatches every pending message, then returns.
   void ProcessMessages();

@@ -117,13 +117,16 @@ void Form::Build(const FormDesign& design) {
     controls_.push_back(MakeControl(spec));
     Control& control = *controls_.back();
     control.Create(parent, bounds);
-    if (spec.kind == ControlKind::Picture) {
-      ::SetWindowPos(control.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
     if (spec.kind == ControlKind::Page) {
       auto* pages = dynamic_cast<PageControl*>(container);
       if (!pages) throw QarnError(L"The page " + spec.name + L" lies outside a page control");
       pages->AddPage(static_cast<Page&>(control));
+    }
+  }
+  // New windows go beneath their siblings; pictures belong beneath all.
+  for (auto& control : controls_) {
+    if (control->Spec().kind == ControlKind::Picture) {
+      ::SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
   for (auto& control : controls_) {

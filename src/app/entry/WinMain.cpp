@@ -3,9 +3,27 @@
 
 #include "app/ModeSelection.h"
 #include "app/RemoveArgument.h"
+#include "app/entry/MainForms.h"
+#include "gui/Application.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  const ModeDecision mode = SelectMode(ArgumentsFromCommandLine(GetCommandLineW()));
-  if (mode.uninstall) removeArgument = mode.removeArgument;
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  gui::Application application(instance);
+  try {
+    application.Initialize();
+    const ModeDecision mode = SelectMode(ArgumentsFromCommandLine(::GetCommandLineW()));
+    std::unique_ptr<gui::Form> mainForm;
+    if (mode.uninstall) {
+      removeArgument = mode.removeArgument;
+      mainForm = CreateUninstallForm(application);
+    } else {
+      mainForm = CreateInstallForm(application);
+    }
+    // A top-level window without owner: it has its own taskbar button.
+    application.SetMainForm(mainForm.get());
+    application.Run();
+    application.SetMainForm(nullptr);
+  } catch (...) {
+    application.ReportCurrentException();
+  }
   return 0;
 }

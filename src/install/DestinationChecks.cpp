@@ -1,0 +1,21 @@
+#include "install/DestinationChecks.h"
+
+#include "install/InstallFlow.h"
+#include "install/InstallSystem.h"
+#include "install/InstallTexts.h"
+
+std::optional<std::wstring> CheckDestination(const std::wstring& installDrive,
+                                             const std::wstring& installFolder,
+                                             const std::function<std::wstring()>& ebookProgram,
+                                             InstallSystem& system) {
+  if (system.IsCdromPath(installDrive)) return std::wstring(install_texts::kOnCdrom);
+  if (system.IsReadOnlyVolume(installDrive)) return std::wstring(install_texts::kReadOnly);
+  if (system.FreeBytes(installFolder) == 0) return std::wstring(install_texts::kNoFreeSpace);
+  const std::wstring program = ebookProgram();
+  // A copy started from elsewhere leaves the old file deletable; one started
+  // from the destination keeps it in use, and only that one is refused.
+  if (system.IsProcessRunning(program) && !system.DeleteFileAt(program)) {
+    return RunningProgramMessage(program);
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,245 @@
+#include "gui/Form.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/Application.h"
+#include "gui/CheckBox.h"
+#include "gui/Containers.h"
+#include "gui/Dialogs.h"
+#include "gui/DropDownList.h"
+#include "gui/Label.h"
+#include "gui/PictureButton.h"
+#include "gui/WindowTestSupport.h"
+#include "package/QarnError.h"
+
+using namespace gui;
+using window_test::BoxWatcher;
+using window_test::FindById;
+using window_test::TextOf;
+
+namespace {
+
+const ButtonImages kNoPictures{9001, 3, {0, 1, 2, 0, 0}};
+
+FormSpec TestFormSpec() {
+  FormSpec spec;
+  spec.caption = L"測試視窗";
+  spec.clientWidth = 794;
+  spec.clientHeight = 622;
+  spec.colour = RGB(255, 251, 240);
+  spec.font = FontSpec{L"Tahoma", 19};
+  return spec;
+}
+
+FormDesign TestDesign() {
+  return {
+      PageControlRow(L"pages", 100),
+      PageRow(L"first", 101, L"pages"),
+      PageRow(L"second", 102, L"pages", kActivePage),
+      PanelRow(L"panel1", 110, L"first"),
+      PictureRow(L"backdrop", 111, L"panel1", 9000),
+      PictureButtonRow(L"go", 112, L"panel1", {10, 10, 184, 60}, L"下一步", kNoPictures),
+      LabelRow(L"note", 113, L"panel1", {10, 100, 0, 0}, L"說明", {L"微軟正黑體", 27}, RGB(255, 0, 0),
+               kAutoSize),
+      CheckBoxRow(L"tick", 114, L"panel1", {10, 200, 300, 62},
+                  L"在桌面建立一個很長很長的捷徑名稱以便換行顯示", {L"Tahoma", 24}, kChecked),
+      DropDownListRow(L"list", 115, L"panel1", {10, 300, 50, 0}),
+      EditBoxRow(L"path", 116, L"panel1", {100, 300, 400, 27}, kDisabled),
+      PictureButtonRow(L"back", 117, L"panel1", {200, 400, 184, 60}, L"上一步", kNoPictures, kCancel),
+      PanelRow(L"panel2", 120, L"second"),
+      PictureButtonRow(L"hiddenCancel", 121, L"panel2", {10, 10, 184, 60}, L"取消", kNoPictures,
+                       kCancel | kHidden),
+      PictureButtonRow(L"done", 122, L"panel2", {200, 400, 184, 60}, L"完成", kNoPictures, kCancel),
+  };
+}
+
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest() : form(app, TestFormSpec(), TestDesign()) {
+    app.Initialize();
+    app.SetTitle(L"測試程式");
+    app.SetMainForm(&form);
+  }
+  ~FormTest() override { app.SetMainForm(nullptr); }
+
+  HWND Child(int id) const { return FindById(form.Handle(), id); }
+  void PressEscape() {
+    ::PostMessageW(::GetFocus() ? ::GetFocus() : form.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    app.ProcessMessages();
+  }
+
+  Application app;
+  Form form;
+};
+
+}  // namespace
+
+TEST_F(FormTest, IsAFixedCentredDialogOfTheDesignedClientSize) {
+  EXPECT_EQ(form.ClientWidth(), 794);
+  EXPECT_EQ(form.ClientHeight(), 622);
+  const LONG style = ::GetWindowLongW(form.Handle(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);  // the close box
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  RECT frame;
+  ::GetWindowRect(form.Handle(), &frame);
+  EXPECT_NEAR((frame.left + frame.right) / 2, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+  EXPECT_EQ(TextOf(form.Handle()), L"測試視窗");
+}
+
+TEST_F(FormTest, EveryRowIsAChildWindowWithItsIdAndCaption) {
+  for (const ControlSpec& row : TestDesign()) {
+    HWND child = Child(row.id);
+    ASSERT_NE(child, nullptr) << row.id;
+    EXPECT_EQ(&form.Get<Control>(row.name), Control::FromHandle(child));
+    if (row.kind != ControlKind::DropDownList) {
+      EXPECT_EQ(TextOf(child), row.caption) << row.id;
+    }
+  }
+  EXPECT_THROW(form.Get<PictureButton>(L"note"), QarnError);
+  EXPECT_THROW(form.Get<Label>(L"nothing"), QarnError);
+  // Pictures lie beneath the controls of their panel.
+  EXPECT_EQ(::GetWindow(Child(111), GW_HWNDNEXT), nullptr);
+}
+
+TEST_F(FormTest, ShowsOnlyTheActivePage) {
+  auto& pages = form.Get<PageControl>(L"pages");
+  form.Show();
+  EXPECT_EQ(pages.ActivePageIndex(), 1);  // the design's active page
+  EXPECT_FALSE(::IsWindowVisible(Child(101)));
+  EXPECT_TRUE(::IsWindowVisible(Child(102)));
+  pages.SelectNextPage(true);  // already the last one
+  EXPECT_EQ(pages.ActivePageIndex(), 1);
+  pages.SelectNextPage(false);
+  EXPECT_EQ(pages.ActivePageIndex(), 0);
+  EXPECT_TRUE(::IsWindowVisible(Child(101)));
+  EXPECT_FALSE(::IsWindowVisible(Child(102)));
+}
+
+TEST_F(FormTest, PictureButtonsAndCheckBoxesAnswerTheButtonMessages) {
+  int clicks = 0;
+  form.Get<PictureButton>(L"go").onClick = [&] { ++clicks; };
+  auto& tick = form.Get<CheckBox>(L"tick");
+  int ticks = 0;
+  tick.onClick = [&] { ++ticks; };
+  form.Show();
+  form.Get<PageControl>(L"pages").SetActivePageIndex(0);
+
+  ::SendMessageW(Child(112), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+
+  EXPECT_EQ(::SendMessageW(Child(114), BM_GETCHECK, 0, 0), BST_CHECKED);
+  ::SendMessageW(Child(114), BM_CLICK, 0, 0);
+  EXPECT_EQ(::SendMessageW(Child(114), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_FALSE(tick.Checked());
+  EXPECT_EQ(ticks, 1);
+  ::SendMessageW(Child(114), BM_SETCHECK, BST_CHECKED, 0);
+  EXPECT_TRUE(tick.Checked());
+  EXPECT_EQ(ticks, 1);  // setting from outside is no click
+}
+
+TEST_F(FormTest, EscapeClicksTheFirstCancelButtonThatCanTakeTheFocus) {
+  int back = 0, done = 0, hidden = 0;
+  form.Get<PictureButton>(L"back").onClick = [&] { ++back; };
+  form.Get<PictureButton>(L"done").onClick = [&] { ++done; };
+  form.Get<PictureButton>(L"hiddenCancel").onClick = [&] { ++hidden; };
+  form.Show();
+  app.ProcessMessages();
+
+  PressEscape();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(back, 0);
+  form.Get<PageControl>(L"pages").SetActivePageIndex(0);
+  PressEscape();
+  EXPECT_EQ(back, 1);
+  EXPECT_EQ(done, 1);
+  form.Get<PictureButton>(L"back").SetEnabled(false);
+  PressEscape();
+  EXPECT_EQ(back, 1);
+  EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(FormTest, LabelsFitTheirText) {
+  auto& note = form.Get<Label>(L"note");
+  const int shortWidth = note.Width();
+  EXPECT_GT(shortWidth, 20);
+  EXPECT_GE(note.Height(), 27);
+  note.SetCaption(L"說明說明說明說明");
+  EXPECT_GT(note.Width(), shortWidth * 3);
+  note.SetCaption(L"一\r\n二\r\n三");
+  EXPECT_GE(note.Height(), 3 * 27);
+  EXPECT_EQ(TextOf(Child(113)), L"一\r\n二\r\n三");
+}
+
+TEST_F(FormTest, MouseEnterAndLeaveAndTheApplicationWideCursor) {
+  int entered = 0, left = 0;
+  auto& go = form.Get<PictureButton>(L"go");
+  go.onMouseEnter = [&] { ++entered; };
+  go.onMouseLeave = [&] { ++left; };
+  ::SendMessageW(Child(112), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  ::SendMessageW(Child(112), WM_MOUSEMOVE, 0, MAKELPARAM(6, 5));
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(go.Hot());
+  ::SendMessageW(Child(112), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(left, 1);
+  EXPECT_FALSE(go.Hot());
+
+  app.SetScreenCursor(ScreenCursor::HandPoint);
+  // Over a control, the form's answer decides the cursor.
+  EXPECT_TRUE(::SendMessageW(Child(113), WM_SETCURSOR, reinterpret_cast<WPARAM>(Child(113)),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+  EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
+  app.SetScreenCursor(ScreenCursor::Arrow);
+  EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(FormTest, AnExceptionInAHandlerIsShownAndStopsThere) {
+  form.Get<PictureButton>(L"go").onClick = [] { throw QarnError(L"無法建立資料夾"); };
+  form.Show();
+  form.Get<PageControl>(L"pages").SetActivePageIndex(0);
+  BoxWatcher boxes;
+  ::SendMessageW(Child(112), BM_CLICK, 0, 0);
+  const auto seen = boxes.Take();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].caption, L"測試程式");
+  EXPECT_EQ(seen[0].text, L"無法建立資料夾.");
+  EXPECT_TRUE(::IsWindow(form.Handle()));
+}
+
+TEST_F(FormTest, ThePlainMessageAndTheWarning) {
+  form.Show();
+  BoxWatcher boxes;
+  ShowMessage(app, L"請選取安裝磁碟");
+  ShowWarning(L"指定路徑為唯讀，請選擇其他安裝位置。");
+  const auto seen = boxes.Take();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].caption, L"測試程式");
+  EXPECT_EQ(seen[0].text, L"請選取安裝磁碟");
+  EXPECT_TRUE(seen[0].owned);
+  EXPECT_EQ(seen[1].caption, L"警告");
+  EXPECT_EQ(seen[1].text, L"指定路徑為唯讀，請選擇其他安裝位置。");
+  EXPECT_FALSE(seen[1].owned);
+  EXPECT_FALSE(seen[1].hasIcon);
+}
+
+TEST_F(FormTest, ClosingTheMainFormHidesItAndEndsTheApplication) {
+  form.Show();
+  ::SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(FormTest, DrawsPlainlyWithoutItsPictures) {
+  EXPECT_FALSE(form.Get<PictureButton>(L"go").HasPictures());
+  form.Get<PageControl>(L"pages").SetActivePageIndex(0);
+  // Let the button paint itself into a bitmap of ours.
+  HWND button = Child(112);
+  ScreenDC screen;
+  UniqueMemoryDC memory(::CreateCompatibleDC(screen.get()));
+  UniqueBitmap canvas(::CreateCompatibleBitmap(screen.get(), 184, 60));
+  SelectedObject selected(memory.get(), canvas.get());
+  ::SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
+  // The plain face is blue, with the spoken name written in white.
+  const COLORREF middle = ::GetPixel(memory.get(), 12, 30);
+  EXPECT_GT(GetBValue(middle), GetRValue(middle) + 60);
+}

@@ -13,6 +13,11 @@ flock 9
 export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1 || true
+# Wine links the user's Desktop, Documents... to the Unix home folder; the
+# shortcuts and canaries of our runs must stay inside the prefix.
+for link in "$prefix"/drive_c/users/*/{Desktop,Documents,Downloads,Music,Pictures,Videos}; do
+  if [ -L "$link" ]; then rm -f "$link" && mkdir -p "$link"; fi
+done
 # regedit reads a version-5 file as UTF-16 with CRLF line ends.
 reg=$(mktemp --suffix=.reg)
 { printf '\xff\xfe'; sed 's/$/\r/' "$here/wine-prefix.reg" | iconv -f UTF-8 -t UTF-16LE; } >"$reg"

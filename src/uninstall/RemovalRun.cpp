@@ -9,6 +9,7 @@
 #include "package/PackageInfo.h"
 #include "package/QarnError.h"
 #include "package/Utf.h"
+#include "sysops/DeleteGuard.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "uninstall/RemovalTargets.h"
@@ -38,10 +39,11 @@ void DeleteTree(const std::wstring& path, const RemovalRunWindow& window) {
   ShellDeletePath(path, window.Handle());
 }
 
-// The plain one-file delete, refused where the path is not fully qualified or
-// climbs through dot segments.
+// The plain one-file delete, under the tree guard's rules for the path itself
+// (a full path, no dot segments); its list of folders that must survive is
+// about folders, never one file.
 bool DeleteSingleFile(const std::wstring& path) {
-  return IsSafeSingleFileTarget(path) && DeleteFileW(path.c_str()) != FALSE;
+  return DeleteRefusalText(path, {}).empty() && DeleteFileW(path.c_str()) != FALSE;
 }
 
 std::wstring DesktopFolder(const RemovalRunWindow& window) {
@@ -96,7 +98,7 @@ void RemoveDesktopShortcuts(const TPackageInfo& info, const RemovalRunWindow& wi
     if (!folderPart.empty()) {
       const std::wstring group = CombinePath(desktop, folderPart);
       if (DirectoryExists(group)) DeleteTree(group, window);
-    } else if (!HasDotSegment(expandedName)) {
+    } else if (expandedName != L"." && expandedName != L"..") {
       const std::wstring shortcut = CombinePath(desktop, name);
       if (FileExists(shortcut)) DeleteSingleFile(shortcut);
     }

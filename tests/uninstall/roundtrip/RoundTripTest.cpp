@@ -49,6 +49,9 @@ class InstallingWindow : public InstallRunWindow {
   std::wstring installDrive_ = L"C:";
 };
 
+// Sources name the disc through [CD] or "[app_path]/": in the uninstall
+// window [app_path] is the install folder, and only a source's last name
+// counts there.
 const wchar_t kDescription[] = LR"({"title":"{T}數學","folder":"{T}Math","ebook_sc":"{T}電子書",
   "ebook_exe":"[driver]/[folder]/Reader.exe",
   "copy_files":[
@@ -57,7 +60,7 @@ const wchar_t kDescription[] = LR"({"title":"{T}數學","folder":"{T}Math","eboo
     {"from_file":"[app_path]setup.exe","to_file":"[driver]/{T}Shared/setup.exe"}],
   "copy_folders":[
     {"from_folder":"[CD]/{T}Disc/book","to_folder":"[driver]/[folder]"},
-    {"from_folder":"[app_path]fonts","to_folder":"[driver]/{T}Shared/"}],
+    {"from_folder":"[app_path]/fonts","to_folder":"[driver]/{T}Shared/"}],
   "desktop_sc":[
     {"trg":"[driver]/[folder]/Reader.exe","shortcut_name":"{T}閱讀.lnk"},
     {"trg":"[driver]/[folder]/Reader.exe","params":"-x","shortcut_name":"{T}Tools/Sub/Run.lnk"}],

@@ -37,40 +37,4 @@ TEST(ShortcutFolderPart, UpToTheLastBackslash) {
   EXPECT_EQ(ShortcutFolderPart(L"Tools\\"), L"Tools");
 }
 
-TEST(SingleFileTarget, OnlyFullyQualifiedPathsWithoutDotSegments) {
-  struct Case {
-    const wchar_t* path;
-    bool safe;
-  };
-  const Case cases[] = {
-      {L"C:\\users\\me\\Desktop\\Book.lnk", true},
-      {L"c:/users/me/Desktop/Book.lnk", true},
-      {L"\\\\server\\share\\Book.lnk", true},
-      {L"C:\\users\\me\\Desktop\\Book..lnk", true},  // dots inside a name are no segment
-      {L"C:\\users\\me\\Desktop\\...", true},
-      {L"Book.lnk", false},                  // a failed desktop lookup
-      {L"\\Book.lnk", false},                // root of the current drive
-      {L"C:Book.lnk", false},                // current folder of drive C:
-      {L"", false},
-      {L"C:\\users\\me\\Desktop\\..\\Book.lnk", false},
-      {L"C:\\users\\me\\Desktop\\.\\Book.lnk", false},
-      {L"C:\\users\\me\\Desktop\\..", false},
-      {L"C:/users/me/Desktop/../Book.lnk", false},
-      {L"\\\\?\\C:\\Book.lnk", false},
-      {L"\\\\.\\C:", false},
-      {L"\\\\\\x\\Book.lnk", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsSafeSingleFileTarget(c.path), c.safe) << c.path;
-}
-
-TEST(HasDotSegment, WholeSegmentsOnly) {
-  EXPECT_TRUE(HasDotSegment(L".."));
-  EXPECT_TRUE(HasDotSegment(L"."));
-  EXPECT_TRUE(HasDotSegment(L"a\\..\\b"));
-  EXPECT_TRUE(HasDotSegment(L"a\\."));
-  EXPECT_FALSE(HasDotSegment(L"..lnk"));
-  EXPECT_FALSE(HasDotSegment(L"a.b\\c"));
-  EXPECT_FALSE(HasDotSegment(L""));
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gui/DrawnButton.h"
 
+#include "gui/Form.h"
 #include "gui/Painting.h"
 
 namespace gui {
@@ -40,8 +41,9 @@ void DrawnButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
   });
 }
 
-bool DrawnButton::ShowsFocus(const DRAWITEMSTRUCT& item) {
-  return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+bool DrawnButton::ShowsFocus(const DRAWITEMSTRUCT& item) const {
+  return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT) &&
+         Owner().FocusCuesShown();
 }
 
 }  // namespace gui

@@ -27,7 +27,7 @@ class DrawnButton : public Control {
 
   virtual void BeforeClick() {}
   virtual void Paint(HDC dc, const DRAWITEMSTRUCT& item) const = 0;
-  static bool ShowsFocus(const DRAWITEMSTRUCT& item);
+  bool ShowsFocus(const DRAWITEMSTRUCT& item) const;
 };
 
 }  // namespace gui

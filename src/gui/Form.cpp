@@ -81,8 +81,6 @@ void Form::CreateMainWindow() {
   ::SendMessageW(window_, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_.get() : fallback));
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
-  // Focus rectangles appear once the keyboard is used, as in dialogs.
-  ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
 std::unique_ptr<Control> Form::MakeControl(const ControlSpec& spec) {
@@ -139,6 +137,16 @@ void Form::Build(const FormDesign& design) {
     for (int i = 0; i < pages->PageCount(); ++i) pages->PageAt(i).SetVisible(false);
     pages->SetActivePageIndex(active);
   }
+  // Focus rectangles appear once the keyboard is used, as in dialogs.
+  SetFocusCuesHidden(true);
+}
+
+void Form::SetFocusCuesHidden(bool hidden) {
+  // Kept here rather than in the window's UI state: not every system hands
+  // that state on to owner-drawn buttons.
+  if (focusCuesShown_ == !hidden) return;
+  focusCuesShown_ = !hidden;
+  for (const auto& control : controls_) control->Invalidate();
 }
 
 Control* Form::FindControl(const std::wstring& name) const {
@@ -219,7 +227,7 @@ bool Form::HandleDialogKey(const MSG& message) {
     if (wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
     HWND next = ::GetNextDlgTabItem(window_, ::GetFocus(), ::GetKeyState(VK_SHIFT) < 0);
     if (next) ::SetFocus(next);
-    ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocusCuesHidden(false);
     return true;
   }
   return false;

@@ -58,6 +58,8 @@ class Form {
   FontCache& Fonts() { return fonts_; }
   PictureCache& Pictures() { return pictures_; }
 
+  // Focus rectangles show once the keyboard has been used (Tab).
+  bool FocusCuesShown() const { return focusCuesShown_; }
   // Focuses the first control of the tab order that can take the focus.
   void FocusFirstControl();
   // Keyboard handling before dispatch (Esc, Tab); true when consumed.
@@ -76,6 +78,7 @@ class Form {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateMainWindow();
+  void SetFocusCuesHidden(bool hidden);
   void Build(const FormDesign& design);
   std::unique_ptr<Control> MakeControl(const ControlSpec& spec);
 
@@ -87,6 +90,7 @@ class Form {
   UniqueIcon smallIcon_;
   HWND window_ = nullptr;
   HWND lastFocus_ = nullptr;
+  bool focusCuesShown_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
 };
 

@@ -34,7 +34,8 @@ std::string NativePath(const std::wstring& path) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::wstring& path, std::size_t maxBytes) {
-  const FileDescriptor file(open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK a FIFO would wait for a writer that never comes.
+  const FileDescriptor file(open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat status {};
   if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return std::nullopt;

@@ -20,6 +20,10 @@ cmake --build "$build/win" -j "$jobs"
 export QARN_WINEPREFIX="$build/win/wineprefix"
 "$root/tools/wine-prefix.sh" "$QARN_WINEPREFIX"
 WINEPREFIX="$QARN_WINEPREFIX" wineserver -p
+# Start Wine's services now, detached from any test's output: services that a
+# test started would keep its pipe open and CTest would wait for them forever.
+WINEPREFIX="$QARN_WINEPREFIX" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'WINEPREFIX="$QARN_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$root/tools/with-display.sh" bash -c "cd '$build/win' && ctest --output-on-failure -j '$jobs'"
 

@@ -101,7 +101,7 @@ shape() {
 # shadow OUT IN BLUR DY OPACITY COLOUR: the soft shadow of IN's shapes
 # (sizes in picture pixels).
 shadow() {
-  im "$2" -alpha extract -blur "0x$(($3 * K))" -roll "+0+$(($4 * K))" \
+  im "$2" -alpha extract -blur "0x$(awk -v b="$3" -v k=$K 'BEGIN{print b*k}')" -roll "+0+$(($4 * K))" \
      -evaluate multiply "$5" \( +clone -fill "$6" -colorize 100 \) +swap \
      -alpha off -compose CopyOpacity -composite "$1"
 }
@@ -150,7 +150,7 @@ row() {
 # channel; fully transparent pixels get one colour, which packs better.
 shrink() {
   im "$2" -filter Lanczos -resize "$((100 / K))%" +repage -depth 8 \
-     -background '#FBF5E8' -alpha background -define png:compression-level=9 "$1"
+     -background '#FBF5E8' -alpha background -define png:compression-level=9 -define png:exclude-chunks=date,time "$1"
 }
 
 # ---------------------------------------------------------------- icons
@@ -220,7 +220,7 @@ logo() {
   local stem="30 94 30 64 36 38 52 26" head="52 26 66 16 80 26 80 50"
   local sw0=5 sw1=3.6 hw=2.4 gz=5 gn=8
   local leaf
-  leaf=$(curve 31 80 22 76 13 68 9 55 6.5 0.8)
+  leaf="path 'M 32,84 C 22,82 11,72 7,55 C 17,62 27,68 32,75 Z'"
   if [ -n "$simple" ]; then sw0=9 sw1=7 hw=6 gz=8 gn=4 leaf=""; fi
   mask "$work/logo-m.png" "$z" "$z" "scale $s,$s roundrectangle 2,2,98,98,22,22"
   im -size "$((z * K))x$((z * K))" -define gradient:angle=135 gradient:"$green_hi-$green_dk" \
@@ -243,7 +243,7 @@ logo() {
 # STYLE: primary (green), secondary (white), red; STATE: normal, hot, pressed.
 button() {
   local o=$1 style=$2 state=$3 w=$4 h=$5 label=$6 ic=$7 side=${8:-left}
-  local face edge fg shade dy=0 blur=3 sdy=2 sop=0.45
+  local face edge fg shade dy=0 blur=1.5 sdy=2 sop=0.45
   case $style/$state in
     primary/normal)    face="#62CC86-#2E9A57"; edge='#23834A'; fg=white ;;
     primary/hot)       face="#7EDB9D-#3DB068"; edge='#2A9355'; fg=white ;;
@@ -257,7 +257,8 @@ button() {
   esac
   case $style in red) shade='#5A1510' ;; *) shade='#1C4A30' ;; esac
   if [ "$state" = pressed ]; then dy=2; blur=1; sdy=1; sop=0.35; fi
-  local x0=3 y0=$((2 + dy)) x1=$((w - 4)) y1=$((h - 8 + dy))
+  # the shadow stays inside the picture: a cut-off shadow would show a box
+  local x0=5 y0=$((2 + dy)) x1=$((w - 6)) y1=$((h - 8 + dy))
   mask "$work/b-outer.png" "$w" "$h" "roundrectangle $x0,$y0,$x1,$y1,$radius,$radius"
   mask "$work/b-inner.png" "$w" "$h" \
        "roundrectangle $((x0 + 1)).25,$((y0 + 1)).25,$((x1 - 2)).75,$((y1 - 2)).75,$((radius - 1)),$((radius - 1))"
@@ -288,7 +289,8 @@ button() {
 # strip OUT PICTURE...: an image list, its pictures side by side.
 strip() {
   local o=$1; shift
-  im "$@" +repage -background none +append +repage "$o"
+  im "$@" +repage -background none +append +repage -define png:compression-level=9 \
+     -define png:exclude-chunks=date,time "$o"
 }
 
 # the small buttons' image lists: list OUT STYLE W H LABEL ICON [SIDE]
@@ -315,11 +317,11 @@ big_prims() {
 # card OUT STATE SYMBOL ACCENT_TOP-ACCENT_BOTTOM LABEL SUBLABEL
 card() {
   local o=$1 state=$2 sym=$3 accent=$4 label=$5 sub=$6
-  local dy=0 blur=8 sdy=5 sop=0.22 face="#FFFFFF-#F7FAF7" edge='#DDE7E0'
+  local dy=0 blur=4 sdy=4 sop=0.24 face="#FFFFFF-#F7FAF7" edge='#DDE7E0'
   if [ "$state" = pressed ]; then
-    dy=3 blur=3 sdy=2 sop=0.22 face="#E9F0EB-#F1F5F2" edge='#C9D7CD'
+    dy=3 blur=2 sdy=2 sop=0.22 face="#E9F0EB-#F1F5F2" edge='#C9D7CD'
   fi
-  local x0=10 y0=$((6 + dy)) x1=245 y1=$((241 + dy))
+  local x0=12 y0=$((8 + dy)) x1=243 y1=$((238 + dy))
   mask "$work/c-outer.png" 256 256 "roundrectangle $x0,$y0,$x1,$y1,$radius,$radius"
   mask "$work/c-inner.png" 256 256 \
        "roundrectangle $((x0 + 1)).5,$((y0 + 1)).5,$((x1 - 2)).5,$((y1 - 2)).5,$((radius - 1)),$((radius - 1))"
@@ -327,7 +329,7 @@ card() {
   fill "$work/c-face.png" "$work/c-inner.png" "$face"
   shadow "$work/c-shadow.png" "$work/c-edge.png" $blur $sdy $sop '#1C4A30'
   # the round badge and its symbol
-  local cy=$((98 + dy))
+  local cy=$((96 + dy))
   mask "$work/c-disc-m.png" 256 256 "circle 128,$cy 128,$((cy - 58))"
   fill "$work/c-disc.png" "$work/c-disc-m.png" "$accent"
   [ "$state" != pressed ] || im "$work/c-disc.png" -modulate 90,100,100 "$work/c-disc.png"
@@ -350,8 +352,8 @@ card() {
         "$work/c-disc-sh.png" "$work/c-disc.png" "$work/c-sym.png" "${extra[@]}"
   text "$work/c-label.png" "$label" 30 "$ink" 0.7
   text "$work/c-sub.png" "$sub" 16 "$muted" 0.1
-  centre "$work/c-all.png" "$work/c-all.png" "$work/c-label.png" 128 $((189 + dy))
-  centre "$work/c-all.png" "$work/c-all.png" "$work/c-sub.png" 128 $((220 + dy))
+  centre "$work/c-all.png" "$work/c-all.png" "$work/c-label.png" 128 $((186 + dy))
+  centre "$work/c-all.png" "$work/c-all.png" "$work/c-sub.png" 128 $((216 + dy))
   shrink "$o" "$work/c-all.png"
 }
 
@@ -436,11 +438,11 @@ badge() {
   stack "$1" "$work/g-disc.png" "$work/g-sym.png"
 }
 
-# page_png OUT BIG: the finished page, scaled down and stored compactly as a
-# palette picture (dithered, so that the soft gradients show no bands).
+# page_png OUT BIG: the finished page, scaled down, stored as plain 24-bit
+# colour (its smooth washes pack well; a palette would band or speckle them).
 page_png() {
   im "$2" -filter Lanczos -resize "$((100 / K))%" +repage -alpha off -depth 8 \
-     -dither FloydSteinberg -colors 256 -define png:compression-level=9 "PNG8:$1"
+     -define png:compression-level=9 -define png:exclude-chunks=date,time "PNG24:$1"
 }
 list3 "$out/install-imagelist3.png" secondary 178 55 上一步 back left
 list3 "$out/install-imagelist4.png" primary 178 55 下一步 next right
@@ -461,7 +463,7 @@ for z in 16 24 32 48 64 128 256; do
   if [ $z -le 32 ]; then logo "$work/icon-$z.png" $z simple; else logo "$work/icon-$z.png" $z; fi
   icons+=("$work/icon-$z.png")
 done
-im "${icons[@]}" -depth 8 "$out/setup.ico"
+im "${icons[@]}" -depth 8 -define png:exclude-chunks=date,time "$out/setup.ico"
 
 # ---------------------------------------------------------------- pages
 K=2

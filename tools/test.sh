@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test: the host build with sanitizers, the Windows build under Wine
-# (with one Xvfb and one wineserver for the whole run), and a short fuzz run.
+# (with one Xvfb for the whole run), and a short fuzz run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh"
@@ -16,15 +16,10 @@ echo "== Windows build (mingw-w64 i686), tests under Wine"
 cmake -S "$root" -B "$build/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/win" -j "$jobs"
-# One wineserver for the whole run: starting Wine is the slow part.
+# Wine's services inherit the output pipe of the test that started them, so
+# the wineserver must not be made persistent here: CTest would wait forever.
 export QARN_WINEPREFIX="$build/win/wineprefix"
 "$root/tools/wine-prefix.sh" "$QARN_WINEPREFIX"
-WINEPREFIX="$QARN_WINEPREFIX" wineserver -p
-# Start Wine's services now, detached from any test's output: services that a
-# test started would keep its pipe open and CTest would wait for them forever.
-WINEPREFIX="$QARN_WINEPREFIX" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-trap 'WINEPREFIX="$QARN_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$root/tools/with-display.sh" bash -c "cd '$build/win' && ctest --output-on-failure -j '$jobs'"
 
 if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then

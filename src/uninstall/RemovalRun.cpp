@@ -13,6 +13,7 @@
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "uninstall/RemovalTargets.h"
+#include "uninstall/UninstallTexts.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool EBookProgramReleased(const TPackageInfo& info, RemovalRunWindow& window) {
   const std::wstring program = window.Expand(info.ebook_exe);
   if (!IsProcessRunning(program.c_str())) return true;
   if (DeleteSingleFile(program)) return true;
-  window.Warn(L"發現" + program + L"運行中，請先關閉該程式。");
+  window.Warn(uninstall_texts::kRunningStart + program + uninstall_texts::kRunningEnd);
   return false;
 }
 
@@ -145,7 +146,7 @@ void RunRemovalFor(const TPackageInfo& info, RemovalRunWindow& window) {
   } catch (const std::exception& error) {
     // What was deleted stays deleted; the window comes back on the page the
     // run had reached.
-    window.ShowPlainMessage(L"錯誤：" + DescriptionOf(error));
+    window.ShowPlainMessage(uninstall_texts::kErrorStart + DescriptionOf(error));
   }
   window.ShowWindowAgain();
 }

@@ -1,7 +1,8 @@
 #include "app/entry/MainForms.h"
+#include "uninstall/Uninstallfrm.h"
 
-std::unique_ptr<gui::Form> CreateUninstallForm(gui::Application&) {
-  // TForm2 (src/uninstall/Uninstallfrm.h) is created here, as Form2, once
-  // the uninstall window exists; until then uninstall mode opens no window.
-  return nullptr;
+std::unique_ptr<gui::Form> CreateUninstallForm(gui::Application& application) {
+  auto form = std::make_unique<TForm2>(application);
+  Form2 = form.get();
+  return form;
 }

@@ -404,7 +404,16 @@ footer() {
         "path 'M 0,556 C 70,530 150,522 220,548 C 260,562 290,590 316,622 L 0,622 Z'"
   shape "$work/f-hill2.png" $W $H "$4" \
         "path 'M 0,592 C 60,570 140,566 200,590 C 222,600 240,610 252,622 L 0,622 Z'"
-  stack "$1" "$work/f-band.png" "$work/f-line.png" "$work/f-hill1.png" "$work/f-hill2.png"
+  # three small rice stalks on the far hill, the maker's mark in miniature
+  local one stalks="" at
+  one="$(curve 0 60 0 30 3 10 10 0 2.6 1.8) $(curve 10 0 17 -5 23 2 23 15 1.8 1.1)"
+  one+=" $(grains 10 0 17 -5 23 2 23 15 6 2.6)"
+  one+=" path 'M 0,44 C -6,40 -11,34 -13,25 C -7,29 -3,33 0,37 Z'"
+  for at in 112,492 138,486 164,496; do
+    stalks+=" push graphic-context translate $at $one pop graphic-context"
+  done
+  shape "$work/f-stalks.png" $W $H '#E9B949' "$stalks"
+  stack "$1" "$work/f-band.png" "$work/f-line.png" "$work/f-stalks.png" "$work/f-hill1.png" "$work/f-hill2.png"
 }
 
 # panel OUT X0 Y0 X1 Y1: a white card for text and fields.
@@ -535,8 +544,8 @@ page_png "$out/install-finish.png" "$work/pg.png"
 # Uninstall window, first page: a calm white panel for the title and text.
 base "$work/pg-base.png" '#FFFDF8' '#FFF8EE'
 header "$work/pg-head.png" "$rose_lt"
-footer "$work/pg-foot.png" 436 '#D7EFDF' '#B5E1C4'
-panel "$work/pg-panel.png" 28 166 766 430
+footer "$work/pg-foot.png" 440 '#D7EFDF' '#B5E1C4'
+panel "$work/pg-panel.png" 28 166 766 424
 shape "$work/u-halo.png" $W $H "$rose_lt" "circle 690,344 690,292"
 shape "$work/u-bin.png" $W $H "$red_lt-$red_mid" "translate 660,314 scale 2.5,2.5 $(icon_prims bin)"
 stack "$work/pg.png" "$work/pg-base.png" "$work/pg-head.png" "$work/pg-foot.png" "$work/pg-panel.png" \

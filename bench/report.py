@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Prints the bench table from the samples that tools/bench.sh collected.
+
+    report.py SAMPLES_FILE
+
+Each line of SAMPLES_FILE is "name value" (times in ms, sizes in bytes) or
+"info name text". Medians of every name; ratios against the yardsticks.
+"""
+import statistics
+import sys
+from collections import defaultdict
+
+MIB = 1024 * 1024
+
+
+def main():
+    samples = defaultdict(list)
+    info = {}
+    with open(sys.argv[1], encoding="utf-8") as lines:
+        for line in lines:
+            parts = line.rstrip("\n").split(" ", 2)
+            if parts[0] == "info":
+                info[parts[1]] = parts[2] if len(parts) > 2 else ""
+            elif len(parts) >= 2:
+                samples[parts[0]].append(float(parts[1]))
+
+    def median(name):
+        values = samples.get(name)
+        return statistics.median(values) if values else None
+
+    def spread(name):
+        values = samples.get(name)
+        if not values:
+            return ""
+        return f"{min(values) / 1000:.2f}-{max(values) / 1000:.2f}"
+
+    rows = []
+    verdicts = []
+
+    def seconds(value):
+        return "-" if value is None else f"{value / 1000:.2f} s"
+
+    def ratio(a, b):
+        return None if a is None or b in (None, 0) else a / b
+
+    def fmt_ratio(value):
+        return "-" if value is None else f"{value:.2f}x"
+
+    def verdict(name, value, limit):
+        if value is None:
+            verdicts.append((name, "not measured"))
+            return "?"
+        ok = value <= limit
+        verdicts.append((name, "met" if ok else "MISSED"))
+        return "met" if ok else "MISSED"
+
+    ours, xcopy, cp = median("install_ours"), median("install_xcopy"), median("install_cp")
+    r = ratio(ours, xcopy)
+    rows.append(("1 install (click next -> finish page)", seconds(ours), spread("install_ours"),
+                 f"xcopy /E /I {seconds(xcopy)}; cp -r {seconds(cp)}",
+                 f"{fmt_ratio(r)} xcopy; {fmt_ratio(ratio(ours, cp))} cp",
+                 "<= 1.10x xcopy", verdict("install", r, 1.10)))
+
+    ours, rmdir, rm = median("remove_ours"), median("remove_rmdir"), median("remove_rm")
+    r = ratio(ours, rmdir)
+    rows.append(("2 removal (click remove -> finish page)", seconds(ours), spread("remove_ours"),
+                 f"rmdir /s /q {seconds(rmdir)}; rm -rf {seconds(rm)}",
+                 f"{fmt_ratio(r)} rmdir; {fmt_ratio(ratio(ours, rm))} rm",
+                 "<= 1.10x rmdir", verdict("removal", r, 1.10)))
+
+    ours, minimal = median("start_setup"), median("start_minimal")
+    r = ratio(ours, minimal)
+    rows.append(("3 start-up (process start -> welcome painted)",
+                 "-" if ours is None else f"{ours:.0f} ms", spread("start_setup"),
+                 "-" if minimal is None else f"minimal window {minimal:.0f} ms",
+                 fmt_ratio(r), "<= 1.50x minimal", verdict("start-up", r, 1.50)))
+
+    size = median("size_stripped")
+    rows.append(("4a setup.exe stripped", "-" if size is None else f"{size / MIB:.2f} MiB", "",
+                 "" if size is None else f"{int(size):,} bytes", "", "<= 1.50 MiB",
+                 verdict("size", None if size is None else size / MIB, 1.50)))
+
+    ws = median("ws_install")
+    minimal_ws = median("ws_minimal")
+    rows.append(("4b peak working set, large install", "-" if ws is None else f"{ws / MIB:.1f} MiB",
+                 "", "-" if minimal_ws is None else f"minimal window {minimal_ws / MIB:.1f} MiB",
+                 "", "<= 40 MiB", verdict("memory", None if ws is None else ws / MIB, 40)))
+
+    headers = ("measure", "ours (median)", "range s", "yardsticks (median)", "ratio", "target",
+               "")
+    widths = [max(len(str(row[i])) for row in rows + [headers]) for i in range(len(headers))]
+    line = "  ".join("{:<%d}" % w for w in widths)
+    print()
+    for key in ("package", "repetitions", "load_before", "load_after", "setup"):
+        if key in info:
+            print(f"{key:12} {info[key]}")
+    print()
+    print(line.format(*headers))
+    print(line.format(*("-" * w for w in widths)))
+    for row in rows:
+        print(line.format(*row))
+    print()
+    extra = [("setup.exe peak working set at start-up", "ws_start_setup"),
+             ("setup.exe peak private bytes, large install", "private_install"),
+             ("setup.exe peak working set, removal", "ws_remove")]
+    for text, name in extra:
+        value = median(name)
+        if value is not None:
+            print(f"{text}: {value / MIB:.1f} MiB")
+    print("targets: " + ", ".join(f"{name} {state}" for name, state in verdicts))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Benchmarks setup.exe under Wine against the yardsticks on the same disk and
+# prints one table (medians; ratios; targets met or missed):
+#   1 install to E: through the wizard vs cp -r and Wine's xcopy /E /I
+#   2 removal through the uninstall wizard vs rm -rf and Wine's rmdir /s /q
+#   3 start-up to the painted welcome page vs a minimal Win32 window program
+#   4 setup.exe stripped size, and its peak working set during the install
+#
+#   tools/bench.sh [--quick] [--reps N]
+#
+# --quick: a package of 1,000 small and 4 large files, 2 repetitions.
+# The package (random content, about 500 MB) is generated once under
+# $QARN_BENCH_DIR (default /tmp/qarn-bench) and kept for the next run; the
+# build goes to $QARN_BENCH_BUILD (default /tmp/build-bench-win).
+# Not a test: nothing here runs in CI.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+quick=no
+reps=5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --quick) quick=yes; reps=2 ;;
+    --reps) reps=$2; shift ;;
+    *) echo "usage: tools/bench.sh [--quick] [--reps N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+# Wine needs an X display; without one, a private Xvfb for the whole run.
+if [ -z "${DISPLAY:-}" ]; then
+  exec "$root/tools/with-display.sh" "$0" "$@" $([ $quick = yes ] && echo --quick) --reps "$reps"
+fi
+
+"$root/tools/setup.sh"
+
+build=${QARN_BENCH_BUILD:-/tmp/build-bench-win}
+work=${QARN_BENCH_DIR:-/tmp/qarn-bench}
+[ $quick = yes ] && work="$work-quick"
+disc="$work/disc" data="$work/data" prefix="$work/prefix"
+samples="$work/samples.txt"
+mkdir -p "$disc" "$data"
+: >"$samples"
+note() { echo "== $*" >&2; }
+sample() { echo "$1 $2" >>"$samples"; }
+info() { echo "info $1 $2" >>"$samples"; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+info load_before "$(load) (1/5/15-minute load averages, $(nproc) cores)"
+
+note "building setup.exe, the timing driver and the minimal window (Release) in $build"
+cmake -S "$root/bench" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build" --target setup bench_driver bench_minwin -j "$(nproc)" >/dev/null
+setup_exe="$build/qarn/src/app/setup.exe"
+
+stripped="$build/setup-stripped.exe"
+i686-w64-mingw32-strip -o "$stripped" "$setup_exe"
+sample size_stripped "$(stat -c %s "$stripped")"
+info setup "$(stat -c %s "$setup_exe") bytes as built, $(stat -c %s "$stripped") stripped"
+
+note "laying out the package on the disc folder $disc"
+package=$(python3 "$root/bench/make-package.py" "$disc" $([ $quick = yes ] && echo --quick))
+cp "$setup_exe" "$disc/setup.exe"
+cp "$build/bench_minwin.exe" "$disc/minimal.exe"
+info package "$package"
+info repetitions "$reps"
+
+note "preparing the Wine prefix (C: system, D: the disc as a CD-ROM, E: data)"
+"$root/tools/e2e-prefix.sh" "$prefix" "$disc" "$data"
+eval "$("$root/tools/e2e-prefix.sh" --env "$prefix")"
+mkdir -p "$WINEPREFIX/drive_c/qarn-bench"
+cp "$build/bench_driver.exe" "$WINEPREFIX/drive_c/qarn-bench/bench_driver.exe"
+
+# One wineserver for the whole run: starting it is not what we measure.
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+driver() {
+  local out
+  out=$(wine 'C:\qarn-bench\bench_driver.exe' "$@" 2>>"$work/driver.log" | tr -d '\r' | grep '^RESULT ' || true)
+  if [ -z "$out" ] || [[ "$out" == *failed=* ]]; then
+    echo "bench driver $1 failed: ${out:-no result}" >&2
+    return 1
+  fi
+  echo "${out#RESULT }"
+}
+field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+files_in() { find "$1" -type f 2>/dev/null | wc -l; }
+expected_files=$(($(find "$disc/bench/tree" "$disc/bench/big" -type f | wc -l) + 1))
+
+# Leaves E: empty and no shortcut, log or group of the package behind.
+clean_machine() {
+  rm -rf "${data:?}"/* "$WINEPREFIX/drive_c/QarnBench"
+  find "$WINEPREFIX/drive_c/users" \( -name '效能測試*' -o -name 'QarnBench' \) -prune \
+    -exec rm -rf {} + 2>/dev/null || true
+  sync
+}
+
+# Warm-up: the first Wine start of each program pays for loading DLLs.
+driver startup 1 'D:\setup.exe' 'D:\minimal.exe' >/dev/null || true
+clean_machine
+
+for rep in $(seq "$reps"); do
+  note "repetition $rep of $reps (load $(load))"
+
+  result=$(driver install 'D:\setup.exe' 'E:\')
+  sample install_ours "$(field install_ms "$result")"
+  sample ws_install "$(($(field peak_ws_kb "$result") * 1024))"
+  sample private_install "$(($(field peak_private_kb "$result") * 1024))"
+  got=$(files_in "$data/QarnBench")
+  [ "$got" = "$expected_files" ] || { echo "install left $got files, expected $expected_files" >&2; exit 1; }
+  sync
+
+  result=$(driver run 'C:\windows\system32\xcopy.exe' 'D:\bench' 'E:\xcopy' /E /I)
+  sample install_xcopy "$(field run_ms "$result")"
+  sync
+
+  start=$(now_ms)
+  cp -r "$disc/bench" "$data/cp"
+  sample install_cp $(($(now_ms) - start))
+  sync
+
+  result=$(driver remove 'D:\setup.exe' 'E:\QarnBench')
+  sample remove_ours "$(field remove_ms "$result")"
+  sample ws_remove "$(($(field peak_ws_kb "$result") * 1024))"
+  [ ! -e "$data/QarnBench" ] || { echo "removal left $(files_in "$data/QarnBench") files" >&2; exit 1; }
+  sync
+
+  result=$(driver run 'C:\windows\system32\cmd.exe' /c rmdir /s /q 'E:\xcopy')
+  sample remove_rmdir "$(field run_ms "$result")"
+  sync
+
+  start=$(now_ms)
+  rm -rf "$data/cp"
+  sample remove_rm $(($(now_ms) - start))
+
+  clean_machine
+done
+
+note "start-up, $((reps * 2)) pairs (load $(load))"
+while read -r line; do
+  line=${line%$'\r'}
+  case "$line" in
+    "RESULT start_setup_ms="*)
+      sample start_setup "$(field start_setup_ms "$line")"
+      sample ws_start_setup "$(($(field peak_ws_kb "$line") * 1024))" ;;
+    "RESULT start_minimal_ms="*)
+      sample start_minimal "$(field start_minimal_ms "$line")"
+      sample ws_minimal "$(($(field peak_ws_kb "$line") * 1024))" ;;
+  esac
+done < <(wine 'C:\qarn-bench\bench_driver.exe' startup $((reps * 2)) 'D:\setup.exe' 'D:\minimal.exe' 2>>"$work/driver.log")
+
+info load_after "$(load)"
+python3 "$root/bench/report.py" "$samples"

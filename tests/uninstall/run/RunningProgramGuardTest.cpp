@@ -113,6 +113,25 @@ TEST_F(RunningProgramGuardTest, DeletesTheFileAndGoesOnWhenTheProgramRunsFromEls
   EXPECT_FALSE(IsFolder(installFolder_));
 }
 
+TEST_F(RunningProgramGuardTest, APathThroughADotSegmentIsNeverDeletedByTheGuard) {
+  // The same file as above, named through "..": the guard asks the user to
+  // close the program rather than delete where such a path may land.
+  const TPackageInfo info = Describe(WithToken(
+      LR"({"folder":"{T}Book","ebook_exe":"[driver]/{T}Programs/../{T}Programs/{T}Reader.exe"})",
+      token_));
+  const std::wstring program = WithToken(L"U:\\{T}Programs\\{T}Reader.exe", token_);
+  MakeFile(program);
+  RunningProgram running(WithToken(L"U:\\{T}Elsewhere\\{T}Reader.exe", token_));
+
+  RecordingWindow window(info, installFolder_);
+  RunRemovalFor(info, window);
+
+  ASSERT_EQ(window.journal.size(), 1u);
+  EXPECT_EQ(window.journal[0].rfind(L"warn: 發現", 0), 0u);
+  EXPECT_TRUE(IsFile(program));
+  EXPECT_TRUE(IsFolder(installFolder_));
+}
+
 TEST_F(RunningProgramGuardTest, AProgramThatIsNotRunningIsLeftToTheLaterSteps) {
   const TPackageInfo info = Describe(WithToken(
       LR"({"folder":"{T}Book","ebook_exe":"[driver]/{T}Programs/{T}Reader.exe"})", token_));

@@ -82,7 +82,7 @@ mask() {
 }
 
 # fill OUT MASK PAINT: the mask's shapes painted with PAINT, which is a colour
-# or "TOP-BOTTOM" for a vertical gradient (or any gradient: spec).
+# or "TOP-BOTTOM" for a vertical gradient (or any gradient definition).
 fill() {
   local size
   size=$(im "$2" -format '%wx%h' info:)

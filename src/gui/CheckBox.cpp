@@ -67,7 +67,7 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   }
 
   ::SetBkMode(dc, TRANSPARENT);
-  const COLORREF colour = Spec().textColour == kDefaultColour ? RGB(33, 33, 33) : Spec().textColour;
+  const COLORREF colour = Design().textColour == kDefaultColour ? RGB(33, 33, 33) : Design().textColour;
   ::SetTextColor(dc, disabled ? RGB(128, 128, 128) : colour);
   ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
   if (ShowsFocus(item)) {

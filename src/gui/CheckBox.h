@@ -12,7 +12,7 @@ class CheckBox : public DrawnButton {
   void SetChecked(bool checked);
 
  protected:
-  void AfterCreate() override { checked_ = (Spec().flags & kChecked) != 0; }
+  void AfterCreate() override { checked_ = (Design().flags & kChecked) != 0; }
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void BeforeClick() override { SetChecked(!checked_); }
   void Paint(HDC dc, const DRAWITEMSTRUCT& item) const override;

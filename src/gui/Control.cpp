@@ -16,7 +16,7 @@ constexpr UINT_PTR kSubclassId = 1;
 
 }  // namespace
 
-Control::Control(Form& form, ControlSpec spec) : form_(form), spec_(std::move(spec)) {}
+Control::Control(Form& form, ControlSpec row) : form_(form), spec_(std::move(row)) {}
 
 Control::~Control() {
   if (window_) {

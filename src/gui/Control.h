@@ -14,7 +14,7 @@ class Form;
 
 class Control {
  public:
-  Control(Form& form, ControlSpec spec);
+  Control(Form& form, ControlSpec row);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -25,7 +25,7 @@ class Control {
   HWND Handle() const { return window_; }
   int Id() const { return spec_.id; }
   const std::wstring& Name() const { return spec_.name; }
-  const ControlSpec& Spec() const { return spec_; }
+  const ControlSpec& Design() const { return spec_; }
   Form& Owner() const { return form_; }
 
   // The control's own visibility; it is on screen only when its page is too.

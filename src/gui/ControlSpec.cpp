@@ -7,14 +7,14 @@ namespace {
 
 ControlSpec Row(std::wstring name, int id, ControlKind kind, std::wstring parent, Bounds bounds,
                 unsigned flags) {
-  ControlSpec spec;
-  spec.name = std::move(name);
-  spec.id = id;
-  spec.kind = kind;
-  spec.parent = std::move(parent);
-  spec.bounds = bounds;
-  spec.flags = flags;
-  return spec;
+  ControlSpec row;
+  row.name = std::move(name);
+  row.id = id;
+  row.kind = kind;
+  row.parent = std::move(parent);
+  row.bounds = bounds;
+  row.flags = flags;
+  return row;
 }
 
 }  // namespace
@@ -32,35 +32,35 @@ ControlSpec PanelRow(std::wstring name, int id, std::wstring parent) {
 }
 
 ControlSpec PictureRow(std::wstring name, int id, std::wstring parent, int pictureId) {
-  ControlSpec spec = Row(std::move(name), id, ControlKind::Picture, std::move(parent), {}, kFillParent);
-  spec.pictureId = pictureId;
-  return spec;
+  ControlSpec row = Row(std::move(name), id, ControlKind::Picture, std::move(parent), {}, kFillParent);
+  row.pictureId = pictureId;
+  return row;
 }
 
 ControlSpec LabelRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                      std::wstring caption, FontSpec font, COLORREF colour, unsigned flags) {
-  ControlSpec spec = Row(std::move(name), id, ControlKind::Label, std::move(parent), bounds, flags);
-  spec.caption = std::move(caption);
-  spec.font = std::move(font);
-  spec.textColour = colour;
-  return spec;
+  ControlSpec row = Row(std::move(name), id, ControlKind::Label, std::move(parent), bounds, flags);
+  row.caption = std::move(caption);
+  row.font = std::move(font);
+  row.textColour = colour;
+  return row;
 }
 
 ControlSpec PictureButtonRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                              std::wstring spokenName, ButtonImages images, unsigned flags) {
-  ControlSpec spec =
+  ControlSpec row =
       Row(std::move(name), id, ControlKind::PictureButton, std::move(parent), bounds, flags);
-  spec.caption = std::move(spokenName);
-  spec.images = images;
-  return spec;
+  row.caption = std::move(spokenName);
+  row.images = images;
+  return row;
 }
 
 ControlSpec CheckBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                         std::wstring caption, FontSpec font, unsigned flags) {
-  ControlSpec spec = Row(std::move(name), id, ControlKind::CheckBox, std::move(parent), bounds, flags);
-  spec.caption = std::move(caption);
-  spec.font = std::move(font);
-  return spec;
+  ControlSpec row = Row(std::move(name), id, ControlKind::CheckBox, std::move(parent), bounds, flags);
+  row.caption = std::move(caption);
+  row.font = std::move(font);
+  return row;
 }
 
 ControlSpec DropDownListRow(std::wstring name, int id, std::wstring parent, Bounds bounds,

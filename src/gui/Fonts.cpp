@@ -55,22 +55,22 @@ std::wstring ResolveFontFace(const std::wstring& designedFace) {
   return any.empty() ? designedFace : any;
 }
 
-UniqueFont CreateDesignedFont(const FontSpec& spec) {
+UniqueFont CreateDesignedFont(const FontSpec& wanted) {
   LOGFONTW font{};
-  font.lfHeight = -spec.pixels;
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfHeight = -wanted.pixels;
+  font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_TT_PRECIS;
   font.lfQuality = CLEARTYPE_QUALITY;
-  const std::wstring face = ResolveFontFace(spec.face);
+  const std::wstring face = ResolveFontFace(wanted.face);
   wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return UniqueFont(::CreateFontIndirectW(&font));
 }
 
-HFONT FontCache::Get(const FontSpec& spec) {
-  auto key = std::make_tuple(spec.face, spec.pixels, spec.bold);
+HFONT FontCache::Get(const FontSpec& wanted) {
+  auto key = std::make_tuple(wanted.face, wanted.pixels, wanted.bold);
   auto found = fonts_.find(key);
-  if (found == fonts_.end()) found = fonts_.emplace(key, CreateDesignedFont(spec)).first;
+  if (found == fonts_.end()) found = fonts_.emplace(key, CreateDesignedFont(wanted)).first;
   return found->second ? found->second.get() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 }
 

@@ -24,12 +24,12 @@ bool IsFontFaceInstalled(const std::wstring& face);
 // carries Traditional Chinese glyphs (the designed face when none is found).
 std::wstring ResolveFontFace(const std::wstring& designedFace);
 
-UniqueFont CreateDesignedFont(const FontSpec& spec);
+UniqueFont CreateDesignedFont(const FontSpec& wanted);
 
 // One font object per distinct face, size and weight, owned by a form.
 class FontCache {
  public:
-  HFONT Get(const FontSpec& spec);
+  HFONT Get(const FontSpec& wanted);
 
  private:
   std::map<std::tuple<std::wstring, int, bool>, UniqueFont> fonts_;

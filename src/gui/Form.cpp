@@ -31,8 +31,8 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int widthMetric, int heigh
 
 }  // namespace
 
-Form::Form(Application& application, FormSpec spec, const FormDesign& design)
-    : application_(application), spec_(std::move(spec)), pictures_(application.Instance()) {
+Form::Form(Application& application, FormSpec settings, const FormDesign& design)
+    : application_(application), spec_(std::move(settings)), pictures_(application.Instance()) {
   CreateMainWindow();
   try {
     Build(design);
@@ -83,47 +83,47 @@ void Form::CreateMainWindow() {
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
 }
 
-std::unique_ptr<Control> Form::MakeControl(const ControlSpec& spec) {
-  switch (spec.kind) {
-    case ControlKind::PageControl: return std::make_unique<PageControl>(*this, spec);
-    case ControlKind::Page: return std::make_unique<Page>(*this, spec);
-    case ControlKind::Panel: return std::make_unique<Panel>(*this, spec);
-    case ControlKind::Picture: return std::make_unique<PictureBox>(*this, spec);
-    case ControlKind::Label: return std::make_unique<Label>(*this, spec);
-    case ControlKind::PictureButton: return std::make_unique<PictureButton>(*this, spec);
-    case ControlKind::CheckBox: return std::make_unique<CheckBox>(*this, spec);
-    case ControlKind::DropDownList: return std::make_unique<DropDownList>(*this, spec);
-    case ControlKind::EditBox: return std::make_unique<EditBox>(*this, spec);
+std::unique_ptr<Control> Form::MakeControl(const ControlSpec& row) {
+  switch (row.kind) {
+    case ControlKind::PageControl: return std::make_unique<PageControl>(*this, row);
+    case ControlKind::Page: return std::make_unique<Page>(*this, row);
+    case ControlKind::Panel: return std::make_unique<Panel>(*this, row);
+    case ControlKind::Picture: return std::make_unique<PictureBox>(*this, row);
+    case ControlKind::Label: return std::make_unique<Label>(*this, row);
+    case ControlKind::PictureButton: return std::make_unique<PictureButton>(*this, row);
+    case ControlKind::CheckBox: return std::make_unique<CheckBox>(*this, row);
+    case ControlKind::DropDownList: return std::make_unique<DropDownList>(*this, row);
+    case ControlKind::EditBox: return std::make_unique<EditBox>(*this, row);
   }
-  throw QarnError(L"Unknown kind of control " + spec.name);
+  throw QarnError(L"Unknown kind of control " + row.name);
 }
 
 void Form::Build(const FormDesign& design) {
-  for (const ControlSpec& spec : design) {
+  for (const ControlSpec& row : design) {
     HWND parent = window_;
     Control* container = nullptr;
-    if (!spec.parent.empty()) {
-      container = FindControl(spec.parent);
-      if (!container) throw QarnError(L"The design places " + spec.name + L" in a missing " + spec.parent);
+    if (!row.parent.empty()) {
+      container = FindControl(row.parent);
+      if (!container) throw QarnError(L"The design places " + row.name + L" in a missing " + row.parent);
       parent = container->Handle();
     }
-    RECT bounds{spec.bounds.left, spec.bounds.top, spec.bounds.left + spec.bounds.width,
-                spec.bounds.top + spec.bounds.height};
-    if (spec.flags & kFillParent) ::GetClientRect(parent, &bounds);
-    if (spec.kind == ControlKind::DropDownList) bounds.bottom = bounds.top + kDropDownHeight;
+    RECT bounds{row.bounds.left, row.bounds.top, row.bounds.left + row.bounds.width,
+                row.bounds.top + row.bounds.height};
+    if (row.flags & kFillParent) ::GetClientRect(parent, &bounds);
+    if (row.kind == ControlKind::DropDownList) bounds.bottom = bounds.top + kDropDownHeight;
 
-    controls_.push_back(MakeControl(spec));
+    controls_.push_back(MakeControl(row));
     Control& control = *controls_.back();
     control.Create(parent, bounds);
-    if (spec.kind == ControlKind::Page) {
+    if (row.kind == ControlKind::Page) {
       auto* pages = dynamic_cast<PageControl*>(container);
-      if (!pages) throw QarnError(L"The page " + spec.name + L" lies outside a page control");
+      if (!pages) throw QarnError(L"The page " + row.name + L" lies outside a page control");
       pages->AddPage(static_cast<Page&>(control));
     }
   }
   // New windows go beneath their siblings; pictures belong beneath all.
   for (auto& control : controls_) {
-    if (control->Spec().kind == ControlKind::Picture) {
+    if (control->Design().kind == ControlKind::Picture) {
       ::SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
@@ -132,7 +132,7 @@ void Form::Build(const FormDesign& design) {
     if (!pages || pages->PageCount() == 0) continue;
     int active = 0;
     for (int i = 0; i < pages->PageCount(); ++i) {
-      if (pages->PageAt(i).Spec().flags & kActivePage) active = i;
+      if (pages->PageAt(i).Design().flags & kActivePage) active = i;
     }
     for (int i = 0; i < pages->PageCount(); ++i) pages->PageAt(i).SetVisible(false);
     pages->SetActivePageIndex(active);

@@ -24,7 +24,7 @@ class Application;
 
 class Form {
  public:
-  Form(Application& application, FormSpec spec, const FormDesign& design);
+  Form(Application& application, FormSpec settings, const FormDesign& design);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -80,7 +80,7 @@ class Form {
   void CreateMainWindow();
   void SetFocusCuesHidden(bool hidden);
   void Build(const FormDesign& design);
-  std::unique_ptr<Control> MakeControl(const ControlSpec& spec);
+  std::unique_ptr<Control> MakeControl(const ControlSpec& row);
 
   Application& application_;
   FormSpec spec_;

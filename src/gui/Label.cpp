@@ -6,7 +6,7 @@
 namespace gui {
 
 UINT Label::TextFormat() const {
-  return DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | ((Spec().flags & kWordWrap) ? DT_WORDBREAK : 0);
+  return DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | ((Design().flags & kWordWrap) ? DT_WORDBREAK : 0);
 }
 
 void Label::SetCaption(const std::wstring& caption) {
@@ -15,10 +15,10 @@ void Label::SetCaption(const std::wstring& caption) {
 }
 
 void Label::FitToText() {
-  if (!(Spec().flags & kAutoSize) || !Handle()) return;
+  if (!(Design().flags & kAutoSize) || !Handle()) return;
   const std::wstring text = Caption();
   HDC dc = ::GetDC(Handle());
-  RECT measured{0, 0, (Spec().flags & kWordWrap) ? Width() : 0, 0};
+  RECT measured{0, 0, (Design().flags & kWordWrap) ? Width() : 0, 0};
   {
     SelectedObject font(dc, Font());
     if (text.empty()) {
@@ -41,7 +41,7 @@ void Label::Paint(HDC dc) const {
   const std::wstring text = Caption();
   SelectedObject font(dc, Font());
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, Spec().textColour == kDefaultColour ? RGB(0, 0, 0) : Spec().textColour);
+  ::SetTextColor(dc, Design().textColour == kDefaultColour ? RGB(0, 0, 0) : Design().textColour);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat());
 }
 

@@ -5,7 +5,7 @@
 
 namespace gui {
 
-void PictureBox::AfterCreate() { picture_ = Owner().Pictures().Get(Spec().pictureId); }
+void PictureBox::AfterCreate() { picture_ = Owner().Pictures().Get(Design().pictureId); }
 
 void PictureBox::Draw(HDC dc, const RECT& target) const {
   if (picture_) {

@@ -8,9 +8,9 @@
 namespace gui {
 
 void PictureButton::AfterCreate() {
-  images_ = Owner().Pictures().Get(Spec().images.resourceId);
+  images_ = Owner().Pictures().Get(Design().images.resourceId);
   // A strip that does not hold whole pictures of the list's count is unusable.
-  const int count = Spec().images.count;
+  const int count = Design().images.count;
   if (images_ && (count <= 0 || images_->Width() % count != 0)) images_.reset();
 }
 
@@ -22,10 +22,10 @@ void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   if (!images_) {
     PaintPlain(dc, area, state);
   } else {
-    const int count = Spec().images.count;
+    const int count = Design().images.count;
     const int cellWidth = images_->Width() / count;
     const int cellHeight = images_->Height();
-    const int index = PickImageIndex(Spec().images, state);
+    const int index = PickImageIndex(Design().images, state);
     // Centred, shrunk only when the button is smaller than its picture.
     const int areaWidth = area.right - area.left;
     const int areaHeight = area.bottom - area.top;

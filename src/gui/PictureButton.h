@@ -13,7 +13,7 @@ namespace gui {
 class PictureButton : public DrawnButton {
  public:
   using DrawnButton::DrawnButton;
-  bool IsCancel() const { return (Spec().flags & kCancel) != 0; }
+  bool IsCancel() const { return (Design().flags & kCancel) != 0; }
   bool HasPictures() const { return images_ != nullptr; }
 
  protected:

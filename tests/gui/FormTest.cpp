@@ -22,13 +22,13 @@ namespace {
 const ButtonImages kNoPictures{9001, 3, {0, 1, 2, 0, 0}};
 
 FormSpec TestFormSpec() {
-  FormSpec spec;
-  spec.caption = L"測試視窗";
-  spec.clientWidth = 794;
-  spec.clientHeight = 622;
-  spec.colour = RGB(255, 251, 240);
-  spec.font = FontSpec{L"Tahoma", 19};
-  return spec;
+  FormSpec row;
+  row.caption = L"測試視窗";
+  row.clientWidth = 794;
+  row.clientHeight = 622;
+  row.colour = RGB(255, 251, 240);
+  row.font = FontSpec{L"Tahoma", 19};
+  return row;
 }
 
 FormDesign TestDesign() {

@@ -95,6 +95,8 @@ TEST_P(Hostile, InstallAndRemoveLeaveEveryCanary) {
     ASSERT_TRUE(StartInstall(wizard, L"E:\\"));
     ASSERT_TRUE(wizard.RunToPage(IDC_FINISHTS, seen));
     ExpectCanaries("after the install run");
+    // The harmless entry of the description did its work.
+    EXPECT_EQ(ReadBytes(L"E:\\book\\index.html"), ReadBytes(L"D:\\book\\index.html"));
     wizard.ClickOn(IDC_FINISHBTN);
     ASSERT_TRUE(wizard.WaitForExit());
   }
@@ -107,9 +109,11 @@ TEST_P(Hostile, InstallAndRemoveLeaveEveryCanary) {
   remover.ClickOn(IDC_BTNREMOVE);
   ASSERT_TRUE(remover.RunToPage(IDC_SECONDTS, seen));
   ExpectCanaries("after the removal run");
+  EXPECT_FALSE(FolderExists(L"E:\\book"));
   remover.ClickOn(IDC_UNINSTALL_FINISHBTN);
   ASSERT_TRUE(remover.WaitForExit());
   for (const ShownBox& box : seen) std::printf("  (shown) %s\n", Describe(box).c_str());
+  std::fflush(stdout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, Hostile,

@@ -68,14 +68,9 @@ TEST_F(Load, UninstallWindowWithoutADescriptionCannotRemove) {
   EXPECT_TRUE(wizard.Shown(IDC_BTNCANCEL));
   EXPECT_EQ(U8(wizard.Text(IDC_UNINSTALL_VERSIONCXLBL)), "版本:1.0.4.0");
 
-  // Esc has no remove button to press here.
-  PressEscape(wizard.Window());
-  Sleep(1000);
-  EXPECT_TRUE(wizard.WaitForPage(IDC_FIRSTTS, 1000));
-  EXPECT_TRUE(FileExists(L"E:\\空的資料夾\\保留.txt"));
-
   wizard.ClickOn(IDC_BTNCANCEL);
   ASSERT_TRUE(wizard.WaitForExit());
+  EXPECT_EQ(wizard.Program().ExitCode(), 0u);
   EXPECT_TRUE(FileExists(L"E:\\空的資料夾\\保留.txt"));
 }
 

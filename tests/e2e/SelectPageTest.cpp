@@ -33,14 +33,9 @@ class SelectPage : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return ComboSelection(drives) == index; }, 3000));
   }
 
-  // Presses next (or Esc) and expects exactly one message with that text.
-  void ExpectRefusal(Wizard& wizard, const std::wstring& text, const wchar_t* caption,
-                     bool escape = false) {
-    if (escape) {
-      PressEscape(wizard.Window());
-    } else {
-      wizard.ClickOn(IDC_SELPATHNEXTBTN);
-    }
+  // Presses next and expects exactly one message with that text.
+  void ExpectRefusal(Wizard& wizard, const std::wstring& text, const wchar_t* caption) {
+    wizard.ClickOn(IDC_SELPATHNEXTBTN);
     const ShownBox box = wizard.WaitForBox();
     ASSERT_NE(box.window, nullptr) << "no message for " << U8(text);
     EXPECT_EQ(U8(box.text), U8(text));
@@ -66,15 +61,11 @@ TEST_F(SelectPage, RefusesTheBlankEntryAndTheDiscDriveAndStaysOnThePage) {
   EXPECT_EQ(U8(wizard.Text(IDC_INSTALLPATHEDT)), U8(L"D:\\" + kSampleFolder));
   ExpectRefusal(wizard, L"指定路徑為光碟機，請選擇其他安裝位置。", L"警告");
   EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
-
-  // On the select page Esc is the next button: the same refusal again.
-  ExpectRefusal(wizard, L"指定路徑為光碟機，請選擇其他安裝位置。", L"警告", true);
-  EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
   EXPECT_TRUE(EntriesIn(L"E:").empty());
   EXPECT_FALSE(FolderExists(L"C:\\" + kSampleFolder));
 }
 
-TEST_F(SelectPage, ReturnGoesBackAndComingAgainStartsOnTheFirstDrive) {
+TEST_F(SelectPage, ReturnAndEscGoBackAndComingAgainStartsOnTheFirstDrive) {
   Wizard wizard(kDiscSetup);
   OpenSelectPage(wizard);
   Choose(wizard, L"E:\\");
@@ -92,8 +83,13 @@ TEST_F(SelectPage, ReturnGoesBackAndComingAgainStartsOnTheFirstDrive) {
   ASSERT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 5000));
   EXPECT_EQ(ComboSelection(wizard.Control(IDC_CDPATHCMB)), 1);
   EXPECT_EQ(U8(wizard.Text(IDC_INSTALLPATHEDT)), U8(L"C:\\" + kSampleFolder));
-  wizard.ClickOn(IDC_SELPATHRETURNBTN);
+
+  // Esc on the select page goes back too, whatever drive is chosen; it
+  // never starts the installation.
+  Choose(wizard, L"E:\\");
+  PressEscape(wizard.Window());
   ASSERT_TRUE(wizard.WaitForPage(IDC_WELCOMTS, 5000));
+  EXPECT_TRUE(wizard.Boxes().empty());
   wizard.ClickOn(IDC_QUITBTN);
   EXPECT_TRUE(wizard.WaitForExit());
   EXPECT_TRUE(EntriesIn(L"E:").empty());

@@ -91,20 +91,32 @@ TEST_F(Uninstall, ThroughTheShortcutsCommandLineRefusesWhileTheEBookRunsThenRemo
   ExpectRemoved();
 }
 
-TEST_F(Uninstall, EscOnTheFirstPageIsTheRemoveButtonAndCancelRemovesNothing) {
+TEST_F(Uninstall, EscAndCancelOnTheFirstPageRemoveNothing) {
+  const std::set<std::wstring> installed = FilesBelow(kInstalled);
+  const std::set<std::wstring> desktop = EntriesIn(Desktop());
   {
     Wizard wizard(remover_.target, remover_.arguments);
     ExpectFirstPage(wizard);
     wizard.ClickOn(IDC_BTNCANCEL);
     ASSERT_TRUE(wizard.WaitForExit());
-    EXPECT_TRUE(FileExists(kInstalled + L"\\qarn.mdb"));
-    EXPECT_TRUE(FileExists(Desktop() + L"\\移除數學五上電子課本.lnk"));
   }
+  {
+    // Esc answers the cancel button; it never starts a removal.
+    Wizard wizard(remover_.target, remover_.arguments);
+    ExpectFirstPage(wizard);
+    PressEscape(wizard.Window());
+    ASSERT_TRUE(wizard.WaitForExit());
+    EXPECT_TRUE(wizard.Boxes().empty());
+  }
+  EXPECT_EQ(FilesBelow(kInstalled), installed);
+  EXPECT_EQ(EntriesIn(Desktop()), desktop);
+  EXPECT_TRUE(FolderExists(Programs() + L"\\" + kSampleFolder));
+
+  // Esc on the finish page is its finish button.
   Wizard wizard(remover_.target, remover_.arguments);
   ExpectFirstPage(wizard);
-  PressEscape(wizard.Window());
+  wizard.ClickOn(IDC_BTNREMOVE);
   ASSERT_TRUE(wizard.WaitForPage(IDC_SECONDTS)) << Describe(wizard.WaitForBox(0));
-  // Esc on the finish page is its finish button.
   PressEscape(wizard.Window());
   ASSERT_TRUE(wizard.WaitForExit());
   ExpectRemoved();

@@ -164,6 +164,14 @@ ShortcutFields ReadShortcut(const std::wstring& path) {
         buffer[0] = L'\0';
         link->GetPath(buffer, 1024, nullptr, SLGP_RAWPATH);
         fields.target = buffer;
+        // Wine answers GetPath from the link's ANSI copy of the path, which
+        // has no Chinese; the item-ID list keeps the full UTF-16 names.
+        PIDLIST_ABSOLUTE items = nullptr;
+        if (SUCCEEDED(link->GetIDList(&items)) && items) {
+          wchar_t fromItems[MAX_PATH] = L"";
+          if (SHGetPathFromIDListW(items, fromItems)) fields.target = fromItems;
+          CoTaskMemFree(items);
+        }
         buffer[0] = L'\0';
         link->GetWorkingDirectory(buffer, 1024);
         fields.workingFolder = buffer;

@@ -145,7 +145,12 @@ void PressEscape(HWND topLevel) {
   info.cbSize = sizeof info;
   const DWORD thread = GetWindowThreadProcessId(topLevel, nullptr);
   HWND target = topLevel;
-  if (GetGUIThreadInfo(thread, &info) && info.hwndFocus) target = info.hwndFocus;
+  // Right after a message box closes, the thread may still name the box as
+  // its focus; a key for the wizard must go to the wizard.
+  if (GetGUIThreadInfo(thread, &info) && info.hwndFocus &&
+      GetAncestor(info.hwndFocus, GA_ROOT) == topLevel) {
+    target = info.hwndFocus;
+  }
   const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC)) << 16;
   PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, scanCode | 1);
   PostMessageW(target, WM_KEYUP, VK_ESCAPE, scanCode | 1 | (1u << 30) | (1u << 31));

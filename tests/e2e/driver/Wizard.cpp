@@ -27,20 +27,25 @@ std::wstring Wizard::Caption() { return WindowText(Window()); }
 void Wizard::ClickOn(int controlId) { Click(Control(controlId)); }
 
 bool Wizard::WaitForPage(int pageId, unsigned milliseconds) {
-  return WaitUntil(
+  bool ended = false;
+  const bool shown = WaitUntil(
       [&] {
+        ended = !process_.Running();
+        if (ended) return true;
         HWND window = MainWindow(process_.Id());
         if (!window) return false;
         window_ = window;
         return IsShown(FindControl(window, pageId));
       },
       milliseconds);
+  return shown && !ended;
 }
 
 ShownBox Wizard::WaitForBox(unsigned milliseconds) {
   ShownBox found;
   WaitUntil(
       [&] {
+        if (!process_.Running()) return true;
         const auto boxes = Boxes();
         if (boxes.empty()) return false;
         found = boxes.front();
@@ -52,19 +57,22 @@ ShownBox Wizard::WaitForBox(unsigned milliseconds) {
 
 void Wizard::AnswerBox(const ShownBox& box) {
   Answer(box);
-  WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }, 5000);
+  WaitUntil([&] { return !IsWindow(box.window); }, 5000);
 }
 
 bool Wizard::RunToPage(int pageId, std::vector<ShownBox>& seen, unsigned milliseconds) {
-  return WaitUntil(
+  bool shown = false;
+  WaitUntil(
       [&] {
         for (const ShownBox& box : Boxes()) {
           seen.push_back(box);
           AnswerBox(box);
         }
-        return WaitForPage(pageId, 0);
+        shown = WaitForPage(pageId, 0);
+        return shown || !process_.Running();
       },
       milliseconds);
+  return shown;
 }
 
 std::string Describe(const ShownBox& box) {

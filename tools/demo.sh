@@ -25,6 +25,8 @@ mkdir -p "$work/disc" "$work/data"
 echo "== preparing the Wine prefix (C: system, D: the sample disc as a CD-ROM, E: data)"
 "$root/tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
 eval "$("$root/tools/e2e-prefix.sh" --env "$work/prefix")"
+# Wine maps the current folder to a drive; the disc's folder is D:.
+cd "$work/disc"
 
 if [ "$headless" = no ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "== opening the install wizard from D:\\setup.exe; close it to end the demo"

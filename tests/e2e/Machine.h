@@ -14,7 +14,7 @@ inline const std::wstring kDiscSetup = L"D:\\setup.exe";
 // The sample disc's package (examples/sample-disc/qarn.mdb).
 inline const std::wstring kSampleFolder = L"禾嶺數學五上";
 inline const std::wstring kSampleTitle = L"國小數學五上";
-inline const std::wstring kSampleCaption = L"禾嶺國小數學五年級上學期 電子教科書安裝精靈";
+inline const std::wstring kSampleCaption = L"禾嶺國小數學五年級上學期 電子教科書";
 inline const std::wstring kSampleEBook = L"禾嶺電子書.exe";
 inline const std::wstring kSampleEBookShortcut = L"國小數學五上電子書";
 

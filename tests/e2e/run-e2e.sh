@@ -17,6 +17,7 @@ eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
 # The driver runs from C:, the only drive that no scenario rewrites.
 mkdir -p "$WINEPREFIX/drive_c/qarn-e2e"
 cp "$driver" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
+cd "$WINEPREFIX/drive_c"  # a folder Wine can name: C:
 run=(wine 'C:\qarn-e2e\e2e_driver.exe' "$@")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}"

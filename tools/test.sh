@@ -16,10 +16,9 @@ echo "== Windows build (mingw-w64 i686), tests under Wine"
 cmake -S "$root" -B "$build/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/win" -j "$jobs"
-# Wine's services inherit the output pipe of the test that started them, so
-# the wineserver must not be made persistent here: CTest would wait forever.
 export QARN_WINEPREFIX="$build/win/wineprefix"
 "$root/tools/wine-prefix.sh" "$QARN_WINEPREFIX"
+trap 'WINEPREFIX="$QARN_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$root/tools/with-display.sh" bash -c "cd '$build/win' && ctest --output-on-failure -j '$jobs'"
 
 if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then

@@ -11,7 +11,7 @@ flock 9
 [ -f "$prefix/.qarn-ready" ] && exit 0
 
 export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wineboot -i >/dev/null 2>&1 || true
 # Wine links the user's Desktop, Documents... to the Unix home folder; the
 # shortcuts and canaries of our runs must stay inside the prefix.

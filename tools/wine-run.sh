@@ -24,12 +24,22 @@ fi
 export WINEPREFIX=$QARN_WINEPREFIX
 export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko installer dialogs in a fresh prefix.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
+# No Mono or Gecko installer dialogs in a fresh prefix, no menu entries in
+# the Unix desktop for the shortcuts the tests make.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe=d"}
 
 "$here/wine-prefix.sh" "$WINEPREFIX"
 
+# Wine's services and desktop process start with the handles of the first
+# program that needs them and outlive it; given CTest's pipe they would hold
+# it open for good. So the program writes to a file, shown once it ends.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" wine "$program" "$@"
+  xvfb-run -a -s "-screen 0 1024x768x24" wine "$program" "$@" >"$output" 2>&1 </dev/null || status=$?
+else
+  wine "$program" "$@" >"$output" 2>&1 </dev/null || status=$?
 fi
-exec wine "$program" "$@"
+cat "$output"
+exit "$status"

@@ -18,8 +18,6 @@ eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
 mkdir -p "$WINEPREFIX/drive_c/qarn-e2e"
 cp "$driver" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
 cd "$WINEPREFIX/drive_c"  # a folder Wine can name: C:
-run=(wine 'C:\qarn-e2e\e2e_driver.exe' "$@")
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}"
-fi
-exec "${run[@]}"
+# Through the common wrapper, so Wine's background processes never hold
+# CTest's output pipe.
+QARN_WINEPREFIX=$WINEPREFIX exec "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@"

@@ -10,11 +10,15 @@
 //                                              output to NUL
 //   bench_driver startup COUNT SETUP MINIMAL   alternately starts both programs and
 //                                              times process start to painted window
+//   bench_driver install-calls DISC DEST       the Windows calls that copy the bench
+//                                              package, made by a bare program
+//   bench_driver remove-calls DEST             the shell deletions of its removal, alone
 //
 // Peak working set and peak private bytes come from GetProcessMemoryInfo on
 // the measured process, read while it is still alive.
 #include <windows.h>
 #include <psapi.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,8 +82,28 @@ int Fail(const std::string& what) {
   return 1;
 }
 
+// What the wizard shows now, for a failure line that says where it stopped.
+std::string Sighting(Wizard& wizard) {
+  if (!wizard.Program().Running()) {
+    return "setup.exe ended with code " + std::to_string(wizard.Program().ExitCode());
+  }
+  HWND window = wizard.Window();
+  if (!window) return "no window of setup.exe on screen";
+  std::string seen = "window \"" + ToUtf8(wizard.Caption()) + "\", pages shown:";
+  for (int page : {IDC_WELCOMTS, IDC_SELECTTS, IDC_FINISHTS, IDC_FIRSTTS, IDC_SECONDTS}) {
+    if (wizard.Shown(page)) seen += " " + std::to_string(page);
+  }
+  if (wizard.Shown(IDC_CDPATHCMB)) {
+    seen += ", drives:";
+    for (const std::wstring& item : ComboItems(wizard.Control(IDC_CDPATHCMB))) {
+      seen += " [" + ToUtf8(item) + "]";
+    }
+  }
+  return seen + ", " + Describe(wizard.WaitForBox(0));
+}
+
 int FailWith(const std::string& what, Wizard& wizard) {
-  return Fail(what + " (" + Describe(wizard.WaitForBox(0)) + ")");
+  return Fail(what + " (" + Sighting(wizard) + ")");
 }
 
 void PrintResult(const char* key, double ms, const Memory& memory) {
@@ -103,20 +127,27 @@ bool WaitWithoutBoxes(Wizard& wizard, Done done, double timeoutMs) {
   return finished && !boxSeen;
 }
 
+// From the click at `clicked` until `pageId` is on screen; then the memory
+// peaks, and out through the page's `finishButton`.
+int FinishTimedRun(Wizard& wizard, double clicked, int pageId, int finishButton,
+                   const char* key) {
+  const bool finished =
+      WaitWithoutBoxes(wizard, [&] { return wizard.WaitForPage(pageId, 0); }, 1800000);
+  const double elapsed = NowMs() - clicked;
+  if (!finished) return FailWith(std::string("the finish page after ") + key, wizard);
+  const Memory memory = PeakMemory(wizard.Program().Id());
+  wizard.ClickOn(finishButton);
+  if (!wizard.WaitForExit(30000)) return Fail("setup.exe to end after finish");
+  PrintResult(key, elapsed, memory);
+  return 0;
+}
+
 int Install(const std::wstring& setup, const std::wstring& driveRoot) {
   Wizard wizard(setup);
   if (!wizard.Started()) return Fail("setup.exe did not start");
   if (!StartInstall(wizard, driveRoot)) return FailWith("welcome or select page", wizard);
   const double clicked = NowMs();  // StartInstall's last act is the click on next
-  const bool finished = WaitWithoutBoxes(
-      wizard, [&] { return wizard.WaitForPage(IDC_FINISHTS, 0); }, 1800000);
-  const double elapsed = NowMs() - clicked;
-  if (!finished) return FailWith("the finish page", wizard);
-  const Memory memory = PeakMemory(wizard.Program().Id());
-  wizard.ClickOn(IDC_FINISHBTN);
-  if (!wizard.WaitForExit(30000)) return Fail("setup.exe to end after finish");
-  PrintResult("install", elapsed, memory);
-  return 0;
+  return FinishTimedRun(wizard, clicked, IDC_FINISHTS, IDC_FINISHBTN, "install");
 }
 
 int Remove(const std::wstring& setup, const std::wstring& folder) {
@@ -125,15 +156,7 @@ int Remove(const std::wstring& setup, const std::wstring& folder) {
   if (!wizard.WaitForPage(IDC_FIRSTTS, 30000)) return FailWith("the uninstall page", wizard);
   const double clicked = NowMs();
   wizard.ClickOn(IDC_BTNREMOVE);
-  const bool finished = WaitWithoutBoxes(
-      wizard, [&] { return wizard.WaitForPage(IDC_SECONDTS, 0); }, 1800000);
-  const double elapsed = NowMs() - clicked;
-  if (!finished) return FailWith("the uninstall finish page", wizard);
-  const Memory memory = PeakMemory(wizard.Program().Id());
-  wizard.ClickOn(IDC_UNINSTALL_FINISHBTN);
-  if (!wizard.WaitForExit(30000)) return Fail("setup.exe to end after finish");
-  PrintResult("remove", elapsed, memory);
-  return 0;
+  return FinishTimedRun(wizard, clicked, IDC_SECONDTS, IDC_UNINSTALL_FINISHBTN, "remove");
 }
 
 std::wstring Quoted(const std::wstring& argument) {
@@ -195,6 +218,7 @@ bool FullyPainted(HWND window) {
 struct StartSample {
   double ms = -1;
   Memory memory;
+  std::string failure;
 };
 
 // Process start to the first window (for the wizard: its welcome page)
@@ -203,7 +227,10 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
   StartSample sample;
   const double started = NowMs();
   Wizard wizard(program);
-  if (!wizard.Started()) return sample;
+  if (!wizard.Started()) {
+    sample.failure = "did not start";
+    return sample;
+  }
   HWND window = nullptr;
   const bool painted = PollUntil(
       [&] {
@@ -214,7 +241,10 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
       },
       30000, 1);
   const double elapsed = NowMs() - started;
-  if (!painted) return sample;
+  if (!painted) {
+    sample.failure = "not painted within 30 s: " + Sighting(wizard);
+    return sample;
+  }
   sample.ms = elapsed;
   sample.memory = PeakMemory(wizard.Program().Id());
   if (wizardWelcome) {
@@ -229,19 +259,90 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
 int Startup(int count, const std::wstring& setup, const std::wstring& minimal) {
   for (int i = 0; i < count; ++i) {
     const StartSample ours = TimeStart(setup, true);
-    if (ours.ms < 0) return Fail("setup.exe welcome page not painted");
+    if (ours.ms < 0) return Fail("setup.exe welcome page " + ours.failure);
     PrintResult("start_setup", ours.ms, ours.memory);
     const StartSample yardstick = TimeStart(minimal, false);
-    if (yardstick.ms < 0) return Fail("minimal window not painted");
+    if (yardstick.ms < 0) return Fail("minimal window " + yardstick.failure);
     PrintResult("start_minimal", yardstick.ms, yardstick.memory);
   }
+  return 0;
+}
+
+// setup.exe's requests to the shell, as its folder copy and tree delete
+// make them (one path, two NULs, the same flags).
+int ShellRequest(UINT function, const std::wstring& from, const std::wstring& to) {
+  const std::wstring fromList = from + std::wstring(2, L'\0');
+  const std::wstring toList = to + std::wstring(2, L'\0');
+  SHFILEOPSTRUCTW request{};
+  request.wFunc = function;
+  request.pFrom = fromList.c_str();
+  request.pTo = function == FO_COPY ? toList.c_str() : nullptr;
+  request.fFlags = function == FO_COPY ? FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR
+                                       : FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
+  return SHFileOperationW(&request);
+}
+
+std::vector<std::wstring> FileNamesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  for (const std::wstring& name : EntriesIn(folder)) {
+    if (FileExists(folder + L"\\" + name)) names.push_back(name);
+  }
+  return names;
+}
+
+// With the driver's own working set before and at its peak, to tell what
+// the calls themselves cost in memory.
+void PrintCalls(const char* key, double started, int failures, const Memory& before) {
+  const double elapsed = NowMs() - started;
+  const Memory after = PeakMemory(GetCurrentProcessId());
+  std::printf("RESULT %s_ms=%.1f failures=%d ws_before_kb=%lu peak_ws_kb=%lu\n", key, elapsed,
+              failures, static_cast<unsigned long>(before.peakWorkingSet / 1024),
+              static_cast<unsigned long>(after.peakWorkingSet / 1024));
+  std::fflush(stdout);
+}
+
+// The Windows calls that the bench package's installation makes to copy,
+// made by a program that does nothing else: the description file and the
+// large files one CopyFileW each, then the tree through the shell. What is
+// left of setup.exe's time beyond this is the wizard's own.
+int InstallCalls(const std::wstring& disc, const std::wstring& destination) {
+  const Memory before = PeakMemory(GetCurrentProcessId());
+  const double started = NowMs();
+  int failures = 0;
+  MakeFolders(destination);
+  failures += !CopyFileW((disc + L"\\qarn.mdb").c_str(), (destination + L"\\qarn.mdb").c_str(),
+                         FALSE);
+  MakeFolders(destination + L"\\big");
+  for (const std::wstring& name : FileNamesIn(disc + L"\\bench\\big")) {
+    failures += !CopyFileW((disc + L"\\bench\\big\\" + name).c_str(),
+                           (destination + L"\\big\\" + name).c_str(), FALSE);
+  }
+  failures += ShellRequest(FO_COPY, disc + L"\\bench\\tree", destination + L"\\") != 0;
+  PrintCalls("install_calls", started, failures, before);
+  return 0;
+}
+
+// The shell deletions of the bench package's removal, alone: each copied
+// file, the copied tree, then the install folder.
+int RemoveCalls(const std::wstring& destination) {
+  const Memory before = PeakMemory(GetCurrentProcessId());
+  const double started = NowMs();
+  int failures = 0;
+  failures += ShellRequest(FO_DELETE, destination + L"\\qarn.mdb", L"") != 0;
+  for (const std::wstring& name : FileNamesIn(destination + L"\\big")) {
+    failures += ShellRequest(FO_DELETE, destination + L"\\big\\" + name, L"") != 0;
+  }
+  failures += ShellRequest(FO_DELETE, destination + L"\\tree", L"") != 0;
+  failures += ShellRequest(FO_DELETE, destination, L"") != 0;
+  PrintCalls("remove_calls", started, failures, before);
   return 0;
 }
 
 int Usage() {
   std::fprintf(stderr,
                "usage: bench_driver install SETUP DRIVE_ROOT | remove SETUP FOLDER |\n"
-               "       run PROGRAM [ARGS...] | startup COUNT SETUP MINIMAL\n");
+               "       run PROGRAM [ARGS...] | startup COUNT SETUP MINIMAL |\n"
+               "       install-calls DISC DESTINATION | remove-calls DESTINATION\n");
   return 2;
 }
 
@@ -254,5 +355,7 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"remove" && argc == 4) return Remove(argv[2], argv[3]);
   if (mode == L"run" && argc >= 3) return Run(std::vector<std::wstring>(argv + 2, argv + argc));
   if (mode == L"startup" && argc == 5) return Startup(_wtoi(argv[2]), argv[3], argv[4]);
+  if (mode == L"install-calls" && argc == 4) return InstallCalls(argv[2], argv[3]);
+  if (mode == L"remove-calls" && argc == 3) return RemoveCalls(argv[2]);
   return Usage();
 }

@@ -54,19 +54,22 @@ def main():
         verdicts.append((name, "met" if ok else "MISSED"))
         return "met" if ok else "MISSED"
 
-    ours, xcopy, cp = median("install_ours"), median("install_xcopy"), median("install_cp")
-    r = ratio(ours, xcopy)
-    rows.append(("1 install (click next -> finish page)", seconds(ours), spread("install_ours"),
-                 f"xcopy /E /I {seconds(xcopy)}; cp -r {seconds(cp)}",
-                 f"{fmt_ratio(r)} xcopy; {fmt_ratio(ratio(ours, cp))} cp",
-                 "<= 1.10x xcopy", verdict("install", r, 1.10)))
+    def run_row(title, ours_name, wine_name, wine_text, calls_name, native_name, native_text,
+                target_name):
+        ours, wine = median(ours_name), median(wine_name)
+        calls, native = median(calls_name), median(native_name)
+        r = ratio(ours, wine)
+        rows.append((title, seconds(ours), spread(ours_name),
+                     f"{wine_text} {seconds(wine)}; same calls bare {seconds(calls)}; "
+                     f"{native_text} {seconds(native)}",
+                     f"{fmt_ratio(r)} {wine_text.split()[0]}; {fmt_ratio(ratio(ours, calls))} bare; "
+                     f"{fmt_ratio(ratio(ours, native))} {native_text.split()[0]}",
+                     f"<= 1.10x {wine_text.split()[0]}", verdict(target_name, r, 1.10)))
 
-    ours, rmdir, rm = median("remove_ours"), median("remove_rmdir"), median("remove_rm")
-    r = ratio(ours, rmdir)
-    rows.append(("2 removal (click remove -> finish page)", seconds(ours), spread("remove_ours"),
-                 f"rmdir /s /q {seconds(rmdir)}; rm -rf {seconds(rm)}",
-                 f"{fmt_ratio(r)} rmdir; {fmt_ratio(ratio(ours, rm))} rm",
-                 "<= 1.10x rmdir", verdict("removal", r, 1.10)))
+    run_row("1 install (click next -> finish page)", "install_ours", "install_xcopy",
+            "xcopy /E /I", "install_calls", "install_cp", "cp -r", "install")
+    run_row("2 removal (click remove -> finish page)", "remove_ours", "remove_rmdir",
+            "rmdir /s /q", "remove_calls", "remove_rm", "rm -rf", "removal")
 
     ours, minimal = median("start_setup"), median("start_minimal")
     r = ratio(ours, minimal)
@@ -107,6 +110,17 @@ def main():
         value = median(name)
         if value is not None:
             print(f"{text}: {value / MIB:.1f} MiB")
+    fastest_ours, fastest_minimal = samples.get("start_setup"), samples.get("start_minimal")
+    if fastest_ours and fastest_minimal:
+        a, b = min(fastest_ours), min(fastest_minimal)
+        print(f"start-up, fastest of {len(fastest_ours)}: {a:.0f} ms against {b:.0f} ms "
+              f"({a / b:.2f}x); the medians carry the machine's load")
+    for what, calls, wine in (("install", "install_calls", "install_xcopy"),
+                              ("removal", "remove_calls", "remove_rmdir")):
+        a, b = median(calls), median(wine)
+        if a is not None and b:
+            print(f"{what}: the same Windows calls from a bare program take {a / b:.2f}x "
+                  f"Wine's own command")
     print("targets: " + ", ".join(f"{name} {state}" for name, state in verdicts))
 
 

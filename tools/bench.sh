@@ -9,6 +9,7 @@
 #   tools/bench.sh [--quick] [--reps N]
 #
 # --quick: a package of 1,000 small and 4 large files, 2 repetitions.
+# Runs on a private Xvfb display; one full run takes about 20-25 minutes.
 # The package (random content, about 500 MB) is generated once under
 # $QARN_BENCH_DIR (default /tmp/qarn-bench) and kept for the next run; the
 # build goes to $QARN_BENCH_BUILD (default /tmp/build-bench-win).
@@ -27,11 +28,6 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# Wine needs an X display; without one, a private Xvfb for the whole run.
-if [ -z "${DISPLAY:-}" ]; then
-  exec "$root/tools/with-display.sh" "$0" "$@" $([ $quick = yes ] && echo --quick) --reps "$reps"
-fi
-
 "$root/tools/setup.sh"
 
 build=${QARN_BENCH_BUILD:-/tmp/build-bench-win}
@@ -41,6 +37,16 @@ disc="$work/disc" data="$work/data" prefix="$work/prefix"
 samples="$work/samples.txt"
 mkdir -p "$disc" "$data"
 : >"$samples"
+
+# A private X server for the whole run (also when the caller has a display:
+# a desktop's own windows would share the measured time). The server takes
+# a free display number itself, so that runs beside other tests never meet.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+xdpyinfo >/dev/null 2>&1 || { echo "no X server for the bench ($DISPLAY)" >&2; exit 1; }
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
 note() { echo "== $*" >&2; }
 sample() { echo "$1 $2" >>"$samples"; }
 info() { echo "info $1 $2" >>"$samples"; }
@@ -68,12 +74,19 @@ info repetitions "$reps"
 note "preparing the Wine prefix (C: system, D: the disc as a CD-ROM, E: data)"
 "$root/tools/e2e-prefix.sh" "$prefix" "$disc" "$data"
 eval "$("$root/tools/e2e-prefix.sh" --env "$prefix")"
+# Without a window manager (Xvfb), Wine waits 2 s for one each time a shown
+# window is hidden, as the installation run hides the wizard; a desktop's
+# window manager answers at once. Unmanaged windows need no answer.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 mkdir -p "$WINEPREFIX/drive_c/qarn-bench"
 cp "$build/bench_driver.exe" "$WINEPREFIX/drive_c/qarn-bench/bench_driver.exe"
 
-# One wineserver for the whole run: starting it is not what we measure.
+# One wineserver for the whole run, on this display: starting it is not
+# what we measure. One left over from an earlier run of this prefix goes.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
 
 driver() {
   local out
@@ -97,48 +110,81 @@ clean_machine() {
   sync
 }
 
-# Warm-up: the first Wine start of each program pays for loading DLLs.
-driver startup 1 'D:\setup.exe' 'D:\minimal.exe' >/dev/null || true
+# Warm-up: the first starts in a new prefix build Wine's caches (fonts,
+# the desktop process) and may take longer than the driver waits.
+for attempt in 1 2 3 4; do
+  driver startup 1 'D:\setup.exe' 'D:\minimal.exe' >/dev/null 2>&1 && break
+  note "warm-up $attempt: the welcome page came late; again"
+done
 clean_machine
 
-for rep in $(seq "$reps"); do
-  note "repetition $rep of $reps (load $(load))"
-
+# Each measure leaves its copy on E: (or takes it away) and syncs, so that
+# no write-back of one falls into the time of the next.
+install_ours() {
+  local result got
   result=$(driver install 'D:\setup.exe' 'E:\')
   sample install_ours "$(field install_ms "$result")"
   sample ws_install "$(($(field peak_ws_kb "$result") * 1024))"
   sample private_install "$(($(field peak_private_kb "$result") * 1024))"
   got=$(files_in "$data/QarnBench")
   [ "$got" = "$expected_files" ] || { echo "install left $got files, expected $expected_files" >&2; exit 1; }
-  sync
-
+}
+install_calls() {
+  local result got
+  result=$(driver install-calls 'D:' 'E:\calls')
+  sample install_calls "$(field install_calls_ms "$result")"
+  got=$(files_in "$data/calls")
+  [ "$got" = "$expected_files" ] || { echo "bare calls left $got files, expected $expected_files" >&2; exit 1; }
+}
+install_wine() {
+  local result
   result=$(driver run 'C:\windows\system32\xcopy.exe' 'D:\bench' 'E:\xcopy' /E /I)
   sample install_xcopy "$(field run_ms "$result")"
-  sync
-
+}
+install_native() {
+  local start
   start=$(now_ms)
   cp -r "$disc/bench" "$data/cp"
   sample install_cp $(($(now_ms) - start))
-  sync
-
+}
+remove_ours() {
+  local result
   result=$(driver remove 'D:\setup.exe' 'E:\QarnBench')
   sample remove_ours "$(field remove_ms "$result")"
   sample ws_remove "$(($(field peak_ws_kb "$result") * 1024))"
   [ ! -e "$data/QarnBench" ] || { echo "removal left $(files_in "$data/QarnBench") files" >&2; exit 1; }
-  sync
-
+}
+remove_calls() {
+  local result
+  result=$(driver remove-calls 'E:\calls')
+  sample remove_calls "$(field remove_calls_ms "$result")"
+}
+remove_wine() {
+  local result
   result=$(driver run 'C:\windows\system32\cmd.exe' /c rmdir /s /q 'E:\xcopy')
   sample remove_rmdir "$(field run_ms "$result")"
-  sync
-
+}
+remove_native() {
+  local start
   start=$(now_ms)
   rm -rf "$data/cp"
   sample remove_rm $(($(now_ms) - start))
+}
 
+# The order turns from one repetition to the next, so that none of the four
+# always runs first after the disk was busy.
+orders=("ours calls wine native" "calls wine native ours" "wine native ours calls"
+        "native ours calls wine")
+for rep in $(seq "$reps"); do
+  order=${orders[$(((rep - 1) % 4))]}
+  note "repetition $rep of $reps, order: $order (load $(load))"
+  for who in $order; do "install_$who"; sync; done
+  for who in $order; do "remove_$who"; sync; done
   clean_machine
 done
 
-note "start-up, $((reps * 2)) pairs (load $(load))"
+pairs=$((reps * 3))
+note "start-up, $pairs pairs (load $(load))"
 while read -r line; do
   line=${line%$'\r'}
   case "$line" in
@@ -149,7 +195,7 @@ while read -r line; do
       sample start_minimal "$(field start_minimal_ms "$line")"
       sample ws_minimal "$(($(field peak_ws_kb "$line") * 1024))" ;;
   esac
-done < <(wine 'C:\qarn-bench\bench_driver.exe' startup $((reps * 2)) 'D:\setup.exe' 'D:\minimal.exe' 2>>"$work/driver.log")
+done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" 'D:\setup.exe' 'D:\minimal.exe' 2>>"$work/driver.log")
 
 info load_after "$(load)"
 python3 "$root/bench/report.py" "$samples"

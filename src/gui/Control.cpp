@@ -16,7 +16,7 @@ constexpr UINT_PTR kSubclassId = 1;
 
 }  // namespace
 
-Control::Control(Form& form, ControlSpec row) : form_(form), spec_(std::move(row)) {}
+Control::Control(Form& form, ControlRow row) : form_(form), row_(std::move(row)) {}
 
 Control::~Control() {
   if (window_) {
@@ -32,13 +32,13 @@ void Control::Create(HWND parent, const RECT& bounds) {
     windowClass = kOwnClass;
   }
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | Style();
-  if (!(spec_.flags & kHidden)) style |= WS_VISIBLE;
-  if (spec_.flags & kDisabled) style |= WS_DISABLED;
-  HWND window = ::CreateWindowExW(ExStyle(), windowClass, spec_.caption.c_str(), style, bounds.left,
+  if (!(row_.flags & kHidden)) style |= WS_VISIBLE;
+  if (row_.flags & kDisabled) style |= WS_DISABLED;
+  HWND window = ::CreateWindowExW(ExStyle(), windowClass, row_.caption.c_str(), style, bounds.left,
                                   bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec_.id)),
+                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row_.id)),
                                   instance, StandardClass() ? nullptr : this);
-  if (!window) throw QarnError(L"Cannot create the control " + spec_.name);
+  if (!window) throw QarnError(L"Cannot create the control " + row_.name);
   if (StandardClass()) {
     Attach(window);
     subclassed_ = ::SetWindowSubclass(window, SubclassProc, kSubclassId,
@@ -200,7 +200,7 @@ int Control::Height() const {
 }
 
 HFONT Control::Font() const {
-  return spec_.font.face.empty() ? form_.BaseFont() : form_.Fonts().Get(spec_.font);
+  return row_.font.face.empty() ? form_.BaseFont() : form_.Fonts().Get(row_.font);
 }
 
 void Control::Invalidate() const {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "gui/ControlSpec.h"
+#include "gui/ControlRow.h"
 
 namespace gui {
 
@@ -14,7 +14,7 @@ class Form;
 
 class Control {
  public:
-  Control(Form& form, ControlSpec row);
+  Control(Form& form, ControlRow row);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -23,9 +23,9 @@ class Control {
   void Create(HWND parent, const RECT& bounds);
 
   HWND Handle() const { return window_; }
-  int Id() const { return spec_.id; }
-  const std::wstring& Name() const { return spec_.name; }
-  const ControlSpec& Design() const { return spec_; }
+  int Id() const { return row_.id; }
+  const std::wstring& Name() const { return row_.name; }
+  const ControlRow& Design() const { return row_; }
   Form& Owner() const { return form_; }
 
   // The control's own visibility; it is on screen only when its page is too.
@@ -83,7 +83,7 @@ class Control {
   void Detach();
 
   Form& form_;
-  ControlSpec spec_;
+  ControlRow row_;
   HWND window_ = nullptr;
   bool subclassed_ = false;
   bool trackingMouse_ = false;

@@ -31,8 +31,8 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int widthMetric, int heigh
 
 }  // namespace
 
-Form::Form(Application& application, FormSpec settings, const FormDesign& design)
-    : application_(application), spec_(std::move(settings)), pictures_(application.Instance()) {
+Form::Form(Application& application, FormSettings settings, const FormDesign& design)
+    : application_(application), settings_(std::move(settings)), pictures_(application.Instance()) {
   CreateMainWindow();
   try {
     Build(design);
@@ -54,27 +54,27 @@ void Form::DestroyWindowNow() {
 void Form::CreateMainWindow() {
   HINSTANCE instance = application_.Instance();
   RegisterWindowClassOnce(instance, kFormClass, WindowProc);
-  RECT frame{0, 0, spec_.clientWidth, spec_.clientHeight};
+  RECT frame{0, 0, settings_.clientWidth, settings_.clientHeight};
   ::AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  window_ = ::CreateWindowExW(kFormExStyle, kFormClass, spec_.caption.c_str(), kFormStyle, left, top,
+  window_ = ::CreateWindowExW(kFormExStyle, kFormClass, settings_.caption.c_str(), kFormStyle, left, top,
                               width, height, nullptr, nullptr, instance, this);
-  if (!window_) throw QarnError(L"Cannot create the window " + spec_.caption);
+  if (!window_) throw QarnError(L"Cannot create the window " + settings_.caption);
 
   // Some window managers add a menu-less frame of their own size: make sure
   // the client area is exactly as designed.
   RECT client;
   ::GetClientRect(window_, &client);
-  if (client.right != spec_.clientWidth || client.bottom != spec_.clientHeight) {
-    ::SetWindowPos(window_, nullptr, 0, 0, width + spec_.clientWidth - client.right,
-                   height + spec_.clientHeight - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (client.right != settings_.clientWidth || client.bottom != settings_.clientHeight) {
+    ::SetWindowPos(window_, nullptr, 0, 0, width + settings_.clientWidth - client.right,
+                   height + settings_.clientHeight - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  bigIcon_ = LoadIconOfSize(instance, spec_.iconId, SM_CXICON, SM_CYICON);
-  smallIcon_ = LoadIconOfSize(instance, spec_.iconId, SM_CXSMICON, SM_CYSMICON);
+  bigIcon_ = LoadIconOfSize(instance, settings_.iconId, SM_CXICON, SM_CYICON);
+  smallIcon_ = LoadIconOfSize(instance, settings_.iconId, SM_CXSMICON, SM_CYSMICON);
   HICON fallback = ::LoadIconW(nullptr, IDI_APPLICATION);
   ::SendMessageW(window_, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(bigIcon_ ? bigIcon_.get() : fallback));
@@ -83,7 +83,7 @@ void Form::CreateMainWindow() {
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
 }
 
-std::unique_ptr<Control> Form::MakeControl(const ControlSpec& row) {
+std::unique_ptr<Control> Form::MakeControl(const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::PageControl: return std::make_unique<PageControl>(*this, row);
     case ControlKind::Page: return std::make_unique<Page>(*this, row);
@@ -99,7 +99,7 @@ std::unique_ptr<Control> Form::MakeControl(const ControlSpec& row) {
 }
 
 void Form::Build(const FormDesign& design) {
-  for (const ControlSpec& row : design) {
+  for (const ControlRow& row : design) {
     HWND parent = window_;
     Control* container = nullptr;
     if (!row.parent.empty()) {
@@ -282,13 +282,13 @@ LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       PaintWindow(window_, [this](HDC dc) {
         RECT client;
         ::GetClientRect(window_, &client);
-        FillSolid(dc, client, spec_.colour);
+        FillSolid(dc, client, settings_.colour);
       });
       return 0;
     case WM_PRINTCLIENT: {
       RECT client;
       ::GetClientRect(window_, &client);
-      FillSolid(reinterpret_cast<HDC>(wParam), client, spec_.colour);
+      FillSolid(reinterpret_cast<HDC>(wParam), client, settings_.colour);
       return 0;
     }
     default:

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "gui/Control.h"
-#include "gui/ControlSpec.h"
+#include "gui/ControlRow.h"
 #include "gui/Fonts.h"
 #include "gui/Pictures.h"
 #include "gui/UniqueHandle.h"
@@ -24,7 +24,7 @@ class Application;
 
 class Form {
  public:
-  Form(Application& application, FormSpec settings, const FormDesign& design);
+  Form(Application& application, FormSettings settings, const FormDesign& design);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -53,8 +53,8 @@ class Form {
   int ClientWidth() const;
   int ClientHeight() const;
 
-  COLORREF Colour() const { return spec_.colour; }
-  HFONT BaseFont() { return fonts_.Get(spec_.font); }
+  COLORREF Colour() const { return settings_.colour; }
+  HFONT BaseFont() { return fonts_.Get(settings_.font); }
   FontCache& Fonts() { return fonts_; }
   PictureCache& Pictures() { return pictures_; }
 
@@ -80,10 +80,10 @@ class Form {
   void CreateMainWindow();
   void SetFocusCuesHidden(bool hidden);
   void Build(const FormDesign& design);
-  std::unique_ptr<Control> MakeControl(const ControlSpec& row);
+  std::unique_ptr<Control> MakeControl(const ControlRow& row);
 
   Application& application_;
-  FormSpec spec_;
+  FormSettings settings_;
   FontCache fonts_;
   PictureCache pictures_;
   UniqueIcon bigIcon_;

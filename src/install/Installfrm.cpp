@@ -36,7 +36,7 @@ class TForm1::RunWindow : public InstallRunWindow {
 };
 
 TForm1::TForm1(gui::Application& application, InstallFormEnvironment environment)
-    : gui::Form(application, InstallFormSpec(), InstallFormDesign()),
+    : gui::Form(application, InstallFormSettings(), InstallFormDesign()),
       environment_(std::move(environment)),
       system_(*environment_.system) {
   BindControls();

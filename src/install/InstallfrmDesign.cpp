@@ -22,8 +22,8 @@ ButtonImages WelcomeButton(int resourceId) { return {resourceId, 3, {0, 1, 2, 2,
 
 }  // namespace
 
-FormSpec InstallFormSpec() {
-  FormSpec form;
+FormSettings InstallFormSettings() {
+  FormSettings form;
   form.caption = install_texts::kDesignCaption;
   form.clientWidth = 794;
   form.clientHeight = 622;

@@ -1,6 +1,6 @@
 #pragma once
 // The install window's design: the window and its controls, row by row.
-#include "gui/ControlSpec.h"
+#include "gui/ControlRow.h"
 
-gui::FormSpec InstallFormSpec();
+gui::FormSettings InstallFormSettings();
 gui::FormDesign InstallFormDesign();

@@ -32,7 +32,7 @@ class TForm2::RunWindow : public RemovalRunWindow {
 };
 
 TForm2::TForm2(gui::Application& application, RemovalRunner runRemoval)
-    : gui::Form(application, UninstallFormSpec(), UninstallFormDesign()),
+    : gui::Form(application, UninstallFormSettings(), UninstallFormDesign()),
       runRemoval_(std::move(runRemoval)) {
   BindControls();
   BindEvents();

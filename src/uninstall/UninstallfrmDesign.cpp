@@ -17,8 +17,8 @@ ButtonImages RedButton(int resourceId) { return {resourceId, 3, {0, 1, 2, 0, 0}}
 
 }  // namespace
 
-FormSpec UninstallFormSpec() {
-  FormSpec form;
+FormSettings UninstallFormSettings() {
+  FormSettings form;
   form.caption = uninstall_texts::kDesignCaption;
   form.clientWidth = 794;
   form.clientHeight = 622;

@@ -1,6 +1,6 @@
 #pragma once
 // The uninstall window's design: the window and its controls, row by row.
-#include "gui/ControlSpec.h"
+#include "gui/ControlRow.h"
 
-gui::FormSpec UninstallFormSpec();
+gui::FormSettings UninstallFormSettings();
 gui::FormDesign UninstallFormDesign();

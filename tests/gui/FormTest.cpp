@@ -21,8 +21,8 @@ namespace {
 
 const ButtonImages kNoPictures{9001, 3, {0, 1, 2, 0, 0}};
 
-FormSpec TestFormSpec() {
-  FormSpec row;
+FormSettings TestFormSettings() {
+  FormSettings row;
   row.caption = L"測試視窗";
   row.clientWidth = 794;
   row.clientHeight = 622;
@@ -55,7 +55,7 @@ FormDesign TestDesign() {
 
 class FormTest : public ::testing::Test {
  protected:
-  FormTest() : form(app, TestFormSpec(), TestDesign()) {
+  FormTest() : form(app, TestFormSettings(), TestDesign()) {
     app.Initialize();
     app.SetTitle(L"測試程式");
     app.SetMainForm(&form);
@@ -88,7 +88,7 @@ TEST_F(FormTest, IsAFixedCentredDialogOfTheDesignedClientSize) {
 }
 
 TEST_F(FormTest, EveryRowIsAChildWindowWithItsIdAndCaption) {
-  for (const ControlSpec& row : TestDesign()) {
+  for (const ControlRow& row : TestDesign()) {
     HWND child = Child(row.id);
     ASSERT_NE(child, nullptr) << row.id;
     EXPECT_EQ(&form.Get<Control>(row.name), Control::FromHandle(child));

@@ -1,13 +1,13 @@
-#include "gui/ControlSpec.h"
+#include "gui/ControlRow.h"
 
 #include <utility>
 
 namespace gui {
 namespace {
 
-ControlSpec Row(std::wstring name, int id, ControlKind kind, std::wstring parent, Bounds bounds,
+ControlRow Row(std::wstring name, int id, ControlKind kind, std::wstring parent, Bounds bounds,
                 unsigned flags) {
-  ControlSpec row;
+  ControlRow row;
   row.name = std::move(name);
   row.id = id;
   row.kind = kind;
@@ -19,56 +19,56 @@ ControlSpec Row(std::wstring name, int id, ControlKind kind, std::wstring parent
 
 }  // namespace
 
-ControlSpec PageControlRow(std::wstring name, int id) {
+ControlRow PageControlRow(std::wstring name, int id) {
   return Row(std::move(name), id, ControlKind::PageControl, L"", {}, kFillParent);
 }
 
-ControlSpec PageRow(std::wstring name, int id, std::wstring pageControl, unsigned flags) {
+ControlRow PageRow(std::wstring name, int id, std::wstring pageControl, unsigned flags) {
   return Row(std::move(name), id, ControlKind::Page, std::move(pageControl), {}, flags | kFillParent);
 }
 
-ControlSpec PanelRow(std::wstring name, int id, std::wstring parent) {
+ControlRow PanelRow(std::wstring name, int id, std::wstring parent) {
   return Row(std::move(name), id, ControlKind::Panel, std::move(parent), {}, kFillParent);
 }
 
-ControlSpec PictureRow(std::wstring name, int id, std::wstring parent, int pictureId) {
-  ControlSpec row = Row(std::move(name), id, ControlKind::Picture, std::move(parent), {}, kFillParent);
+ControlRow PictureRow(std::wstring name, int id, std::wstring parent, int pictureId) {
+  ControlRow row = Row(std::move(name), id, ControlKind::Picture, std::move(parent), {}, kFillParent);
   row.pictureId = pictureId;
   return row;
 }
 
-ControlSpec LabelRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow LabelRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                      std::wstring caption, FontSpec font, COLORREF colour, unsigned flags) {
-  ControlSpec row = Row(std::move(name), id, ControlKind::Label, std::move(parent), bounds, flags);
+  ControlRow row = Row(std::move(name), id, ControlKind::Label, std::move(parent), bounds, flags);
   row.caption = std::move(caption);
   row.font = std::move(font);
   row.textColour = colour;
   return row;
 }
 
-ControlSpec PictureButtonRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow PictureButtonRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                              std::wstring spokenName, ButtonImages images, unsigned flags) {
-  ControlSpec row =
+  ControlRow row =
       Row(std::move(name), id, ControlKind::PictureButton, std::move(parent), bounds, flags);
   row.caption = std::move(spokenName);
   row.images = images;
   return row;
 }
 
-ControlSpec CheckBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow CheckBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                         std::wstring caption, FontSpec font, unsigned flags) {
-  ControlSpec row = Row(std::move(name), id, ControlKind::CheckBox, std::move(parent), bounds, flags);
+  ControlRow row = Row(std::move(name), id, ControlKind::CheckBox, std::move(parent), bounds, flags);
   row.caption = std::move(caption);
   row.font = std::move(font);
   return row;
 }
 
-ControlSpec DropDownListRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow DropDownListRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                             unsigned flags) {
   return Row(std::move(name), id, ControlKind::DropDownList, std::move(parent), bounds, flags);
 }
 
-ControlSpec EditBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow EditBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                        unsigned flags) {
   return Row(std::move(name), id, ControlKind::EditBox, std::move(parent), bounds, flags);
 }

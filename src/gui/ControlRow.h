@@ -46,7 +46,7 @@ enum ControlFlag : unsigned {
   kActivePage = 1u << 7,  // the page shown when the form is built
 };
 
-struct ControlSpec {
+struct ControlRow {
   std::wstring name;
   int id = 0;
   ControlKind kind = ControlKind::Panel;
@@ -60,7 +60,7 @@ struct ControlSpec {
   unsigned flags = 0;
 };
 
-struct FormSpec {
+struct FormSettings {
   std::wstring caption;
   int clientWidth = 0;
   int clientHeight = 0;
@@ -69,21 +69,21 @@ struct FormSpec {
   int iconId = 0;  // resource of the window icon; 0 or missing: the system's
 };
 
-using FormDesign = std::vector<ControlSpec>;
+using FormDesign = std::vector<ControlRow>;
 
-ControlSpec PageControlRow(std::wstring name, int id);
-ControlSpec PageRow(std::wstring name, int id, std::wstring pageControl, unsigned flags = 0);
-ControlSpec PanelRow(std::wstring name, int id, std::wstring parent);
-ControlSpec PictureRow(std::wstring name, int id, std::wstring parent, int pictureId);
-ControlSpec LabelRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow PageControlRow(std::wstring name, int id);
+ControlRow PageRow(std::wstring name, int id, std::wstring pageControl, unsigned flags = 0);
+ControlRow PanelRow(std::wstring name, int id, std::wstring parent);
+ControlRow PictureRow(std::wstring name, int id, std::wstring parent, int pictureId);
+ControlRow LabelRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                      std::wstring caption, FontSpec font, COLORREF colour, unsigned flags = 0);
-ControlSpec PictureButtonRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow PictureButtonRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                              std::wstring spokenName, ButtonImages images, unsigned flags = 0);
-ControlSpec CheckBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow CheckBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                         std::wstring caption, FontSpec font, unsigned flags = 0);
-ControlSpec DropDownListRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow DropDownListRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                             unsigned flags = 0);
-ControlSpec EditBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
+ControlRow EditBoxRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                        unsigned flags = 0);
 
 }  // namespace gui

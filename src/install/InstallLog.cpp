@@ -1,7 +1,6 @@
 #include "install/InstallLog.h"
 
-#include <iomanip>
-#include <sstream>
+#include <cstdio>
 
 #include "package/Utf.h"
 
@@ -36,14 +35,14 @@ std::wstring InstallErrorLine(int step, const std::wstring& errorMessage,
 }
 
 std::wstring LogFileName(const SYSTEMTIME& localTime) {
-  std::wostringstream name;
-  name << std::setfill(L'0') << std::setw(4) << localTime.wYear;
-  for (WORD part :
-       {localTime.wMonth, localTime.wDay, localTime.wHour, localTime.wMinute, localTime.wSecond}) {
-    name << std::setw(2) << part;
-  }
-  name << L".log";
-  return name.str();
+  // 14 digits and ".log" always fit; a formatted print keeps the stream and
+  // locale machinery out of setup.exe.
+  wchar_t name[32];
+  std::swprintf(name, sizeof name / sizeof name[0], L"%04u%02u%02u%02u%02u%02u.log",
+                static_cast<unsigned>(localTime.wYear), static_cast<unsigned>(localTime.wMonth),
+                static_cast<unsigned>(localTime.wDay), static_cast<unsigned>(localTime.wHour),
+                static_cast<unsigned>(localTime.wMinute), static_cast<unsigned>(localTime.wSecond));
+  return name;
 }
 
 std::string LogFileContent(const std::vector<std::wstring>& lines) {

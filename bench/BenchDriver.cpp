@@ -113,26 +113,32 @@ void PrintResult(const char* key, double ms, const Memory& memory) {
   std::fflush(stdout);
 }
 
-// A box during a timed run means the run did not do what the bench asked.
-template <typename Done>
-bool WaitWithoutBoxes(Wizard& wizard, Done done, double timeoutMs) {
-  bool boxSeen = false;
-  const bool finished = PollUntil(
-      [&] {
-        if (done()) return true;
-        boxSeen = !wizard.Boxes().empty();
-        return boxSeen;
-      },
-      timeoutMs, 10);
-  return finished && !boxSeen;
+// Each look at another process's windows is a round trip to the
+// wineserver, which the measured run needs just as much. So the driver only
+// asks whether the page (found before the click) is visible: every 10 ms in
+// the first second, then every 50 ms (a long run loses at most that much);
+// message boxes, which take a walk over all windows, twice a second. A box
+// during a timed run means the run did not do what the bench asked.
+bool WaitForPageWithoutBoxes(Wizard& wizard, HWND page, double timeoutMs) {
+  const double started = NowMs();
+  double nextBoxLook = started + 500;
+  for (;;) {
+    if (IsShown(page)) return true;
+    const double now = NowMs();
+    if (now >= nextBoxLook) {
+      if (!wizard.Boxes().empty()) return false;
+      nextBoxLook = now + 500;
+    }
+    if (now - started >= timeoutMs) return false;
+    Sleep(now - started < 1000 ? 10 : 50);
+  }
 }
 
-// From the click at `clicked` until `pageId` is on screen; then the memory
+// From the click at `clicked` until `page` is on screen; then the memory
 // peaks, and out through the page's `finishButton`.
-int FinishTimedRun(Wizard& wizard, double clicked, int pageId, int finishButton,
+int FinishTimedRun(Wizard& wizard, double clicked, HWND page, int finishButton,
                    const char* key) {
-  const bool finished =
-      WaitWithoutBoxes(wizard, [&] { return wizard.WaitForPage(pageId, 0); }, 1800000);
+  const bool finished = page && WaitForPageWithoutBoxes(wizard, page, 1800000);
   const double elapsed = NowMs() - clicked;
   if (!finished) return FailWith(std::string("the finish page after ") + key, wizard);
   const Memory memory = PeakMemory(wizard.Program().Id());
@@ -147,16 +153,17 @@ int Install(const std::wstring& setup, const std::wstring& driveRoot) {
   if (!wizard.Started()) return Fail("setup.exe did not start");
   if (!StartInstall(wizard, driveRoot)) return FailWith("welcome or select page", wizard);
   const double clicked = NowMs();  // StartInstall's last act is the click on next
-  return FinishTimedRun(wizard, clicked, IDC_FINISHTS, IDC_FINISHBTN, "install");
+  return FinishTimedRun(wizard, clicked, wizard.Control(IDC_FINISHTS), IDC_FINISHBTN, "install");
 }
 
 int Remove(const std::wstring& setup, const std::wstring& folder) {
   Wizard wizard(setup, L"remove " + folder);
   if (!wizard.Started()) return Fail("setup.exe did not start");
   if (!wizard.WaitForPage(IDC_FIRSTTS, 30000)) return FailWith("the uninstall page", wizard);
+  HWND finishPage = wizard.Control(IDC_SECONDTS);
   const double clicked = NowMs();
   wizard.ClickOn(IDC_BTNREMOVE);
-  return FinishTimedRun(wizard, clicked, IDC_SECONDTS, IDC_UNINSTALL_FINISHBTN, "remove");
+  return FinishTimedRun(wizard, clicked, finishPage, IDC_UNINSTALL_FINISHBTN, "remove");
 }
 
 std::wstring Quoted(const std::wstring& argument) {

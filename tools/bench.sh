@@ -34,7 +34,7 @@ build=${QARN_BENCH_BUILD:-/tmp/build-bench-win}
 work=${QARN_BENCH_DIR:-/tmp/qarn-bench}
 [ $quick = yes ] && work="$work-quick"
 disc="$work/disc" data="$work/data" prefix="$work/prefix"
-samples="$work/samples.txt"
+samples="$work/samples-$(date +%Y%m%d-%H%M%S).txt"
 mkdir -p "$disc" "$data"
 : >"$samples"
 
@@ -48,7 +48,10 @@ export DISPLAY=":$(head -n1 "$work/display")"
 xdpyinfo >/dev/null 2>&1 || { echo "no X server for the bench ($DISPLAY)" >&2; exit 1; }
 trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
 note() { echo "== $*" >&2; }
-sample() { echo "$1 $2" >>"$samples"; }
+sample() {
+  echo "$1 $2" >>"$samples"
+  case "$1" in install_* | remove_*) echo "   $1 $2 ms" >&2 ;; esac
+}
 info() { echo "info $1 $2" >>"$samples"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 info load_before "$(load) (1/5/15-minute load averages, $(nproc) cores)"
@@ -202,3 +205,4 @@ done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" 'D:\setup.exe' '
 
 info load_after "$(load)"
 python3 "$root/bench/report.py" "$samples"
+echo "samples: $samples"

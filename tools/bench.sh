@@ -77,13 +77,6 @@ info repetitions "$reps"
 note "preparing the Wine prefix (C: system, D: the disc as a CD-ROM, E: data)"
 "$root/tools/e2e-prefix.sh" "$prefix" "$disc" "$data"
 eval "$("$root/tools/e2e-prefix.sh" --env "$prefix")"
-# Wine's HID bus driver polls for game controllers all the time (thousands
-# of system calls a second); nothing measured here needs it.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winebus.sys=d"
-# Without a window manager (Xvfb), Wine waits 2 s for one each time a shown
-# window is hidden, as the installation run hides the wizard; a desktop's
-# window manager answers at once. Unmanaged windows need no answer.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 mkdir -p "$WINEPREFIX/drive_c/qarn-bench"
 cp "$build/bench_driver.exe" "$WINEPREFIX/drive_c/qarn-bench/bench_driver.exe"
 

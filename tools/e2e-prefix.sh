@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prepares the Wine prefix in which setup.exe meets a user's machine:
 #   C: the system drive, D: the disc (reported as a CD-ROM), E: a data drive.
-#   e2e-prefix.sh PREFIX DISC_FOLDER DATA_FOLDER
+#   e2e-prefix.sh PREFIX DISC_FOLDER DATA_FOLDER [managed]
+# "managed" leaves the windows to the desktop's window manager (a person
+# watching); by default they are unmanaged, for private X servers.
 # Safe to run again; the caller exports nothing. Print the environment that
 # the programs of this prefix need with: e2e-prefix.sh --env PREFIX
 set -euo pipefail
@@ -12,8 +14,10 @@ prefix_env() {
   # HOME points into the prefix: Wine links the user's Desktop and Documents
   # to $HOME, and a scenario that deletes the desktop must never reach the
   # real home folder. No menu entries are written for the shortcuts we make.
+  # Wine's HID bus driver polls for game controllers all the time (thousands
+  # of system calls a second); no run here needs it.
   echo "export WINEPREFIX='$prefix' WINEARCH=win32 WINEDEBUG=-all"
-  echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'"
+  echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d;winebus.sys=d'"
   echo "export HOME='$prefix.home'"
 }
 
@@ -50,6 +54,15 @@ for link in "$dosdevices"/?:; do
 done
 ln -sfn "$disc" "$dosdevices/d:"
 ln -sfn "$data" "$dosdevices/e:"
+
+# Without a window manager (Xvfb), Wine waits 2 s for one each time a shown
+# window is hidden, as the installation run hides the wizard; a desktop's
+# window manager answers at once. Unmanaged windows need no answer.
+managed=N
+[ "${4:-}" = managed ] && managed=Y
+if ! grep -q "^\"Managed\"=\"$managed\"" "$prefix/user.reg" 2>/dev/null; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $managed /f >/dev/null 2>&1
+fi
 
 # The mount manager reads the drive types when it starts, so the value is
 # written once and the prefix's wineserver is let go before the next start.

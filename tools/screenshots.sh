@@ -65,4 +65,6 @@ while [ ! -f "$sync/result.txt" ] && [ $SECONDS -lt $deadline ]; do
     sleep 0.2
   fi
 done
-echo "tour: $(cat "$sync/result.txt" 2>/dev/null || echo 'no answer from the driver')"
+result=$(cat "$sync/result.txt" 2>/dev/null || echo 'FAILED: no answer from the driver in 5 minutes')
+echo "tour: $result"
+[ "$result" = ok ]

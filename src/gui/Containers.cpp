@@ -5,6 +5,21 @@
 #include "gui/PictureBox.h"
 
 namespace gui {
+namespace {
+
+using ControlAction = void (Control::*)();
+
+BOOL CALLBACK ApplyToControl(HWND child, LPARAM action) {
+  if (Control* control = Control::FromHandle(child)) (control->*(*reinterpret_cast<ControlAction*>(action)))();
+  return TRUE;
+}
+
+// Every control inside that window, however deeply nested.
+void ForEachControlWithin(HWND window, ControlAction action) {
+  ::EnumChildWindows(window, ApplyToControl, reinterpret_cast<LPARAM>(&action));
+}
+
+}  // namespace
 
 void Container::PaintContent(HDC dc) const {
   RECT client;
@@ -43,8 +58,14 @@ void PageControl::SetActivePageIndex(int index) {
       active_ >= 0 && focus && ::IsChild(PageAt(active_).Handle(), focus);
   const int previous = active_;
   active_ = index;
+  // The new page takes its pictures before the old one lets go, so those
+  // the two share (the buttons) stay decoded.
+  ForEachControlWithin(PageAt(index).Handle(), &Control::LoadPictures);
   PageAt(index).SetVisible(true);
-  if (previous >= 0 && previous != index) PageAt(previous).SetVisible(false);
+  if (previous >= 0 && previous != index) {
+    PageAt(previous).SetVisible(false);
+    ForEachControlWithin(PageAt(previous).Handle(), &Control::ReleasePictures);
+  }
   if (focusOnOldPage || (focus && !::IsWindowVisible(focus))) Owner().FocusFirstControl();
 }
 

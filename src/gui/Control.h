@@ -54,6 +54,11 @@ class Control {
 
   // Drops every event handler (the form is going away).
   virtual void DetachHandlers();
+  // Controls that show pictures decode them when first drawn or when their
+  // page is shown; a page that is left gives them back, so that only what
+  // is on screen takes memory.
+  virtual void LoadPictures() {}
+  virtual void ReleasePictures() {}
 
   static Control* FromHandle(HWND window);
   // A parent's WM_COMMAND, WM_DRAWITEM or WM_CTLCOLOR*: hands it to the

@@ -5,11 +5,22 @@
 
 namespace gui {
 
-void PictureBox::AfterCreate() { picture_ = Owner().Pictures().Get(Design().pictureId); }
+const Picture* PictureBox::Loaded() const {
+  if (!loaded_) {
+    picture_ = Owner().Pictures().Get(Design().pictureId);
+    loaded_ = true;
+  }
+  return picture_.get();
+}
+
+void PictureBox::ReleasePictures() {
+  picture_.reset();
+  loaded_ = false;
+}
 
 void PictureBox::Draw(HDC dc, const RECT& target) const {
-  if (picture_) {
-    DrawPicture(dc, *picture_, RECT{0, 0, picture_->Width(), picture_->Height()}, target);
+  if (const Picture* picture = Loaded()) {
+    DrawPicture(dc, *picture, RECT{0, 0, picture->Width(), picture->Height()}, target);
     return;
   }
   const COLORREF top = Owner().Colour();

@@ -12,14 +12,18 @@ class PictureBox : public Control {
  public:
   using Control::Control;
   void Draw(HDC dc, const RECT& target) const;
-  bool HasPicture() const { return picture_ != nullptr; }
+  bool HasPicture() const { return Loaded() != nullptr; }
+  void LoadPictures() override { Loaded(); }
+  void ReleasePictures() override;
 
  protected:
-  void AfterCreate() override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  std::shared_ptr<const Picture> picture_;
+  const Picture* Loaded() const;
+
+  mutable std::shared_ptr<const Picture> picture_;
+  mutable bool loaded_ = false;
 };
 
 }  // namespace gui

@@ -7,11 +7,20 @@
 
 namespace gui {
 
-void PictureButton::AfterCreate() {
-  images_ = Owner().Pictures().Get(Design().images.resourceId);
-  // A strip that does not hold whole pictures of the list's count is unusable.
-  const int count = Design().images.count;
-  if (images_ && (count <= 0 || images_->Width() % count != 0)) images_.reset();
+const Picture* PictureButton::Loaded() const {
+  if (!loaded_) {
+    images_ = Owner().Pictures().Get(Design().images.resourceId);
+    // A strip that does not hold whole pictures of the list's count is unusable.
+    const int count = Design().images.count;
+    if (images_ && (count <= 0 || images_->Width() % count != 0)) images_.reset();
+    loaded_ = true;
+  }
+  return images_.get();
+}
+
+void PictureButton::ReleasePictures() {
+  images_.reset();
+  loaded_ = false;
 }
 
 void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
@@ -19,12 +28,13 @@ void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
                                 (item.itemState & ODS_SELECTED) != 0, Hot(),
                                 (item.itemState & ODS_FOCUS) != 0};
   const RECT& area = item.rcItem;
-  if (!images_) {
+  const Picture* images = Loaded();
+  if (!images) {
     PaintPlain(dc, area, state);
   } else {
     const int count = Design().images.count;
-    const int cellWidth = images_->Width() / count;
-    const int cellHeight = images_->Height();
+    const int cellWidth = images->Width() / count;
+    const int cellHeight = images->Height();
     const int index = PickImageIndex(Design().images, state);
     // Centred, shrunk only when the button is smaller than its picture.
     const int areaWidth = area.right - area.left;
@@ -34,7 +44,7 @@ void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
     const int height = static_cast<int>(cellHeight * scale);
     const int left = area.left + (areaWidth - width) / 2;
     const int top = area.top + (areaHeight - height) / 2;
-    DrawPicture(dc, *images_, RECT{index * cellWidth, 0, (index + 1) * cellWidth, cellHeight},
+    DrawPicture(dc, *images, RECT{index * cellWidth, 0, (index + 1) * cellWidth, cellHeight},
                 RECT{left, top, left + width, top + height});
   }
   if (ShowsFocus(item)) {

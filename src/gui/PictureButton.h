@@ -14,16 +14,19 @@ class PictureButton : public DrawnButton {
  public:
   using DrawnButton::DrawnButton;
   bool IsCancel() const { return (Design().flags & kCancel) != 0; }
-  bool HasPictures() const { return images_ != nullptr; }
+  bool HasPictures() const { return Loaded() != nullptr; }
+  void LoadPictures() override { Loaded(); }
+  void ReleasePictures() override;
 
  protected:
-  void AfterCreate() override;
   void Paint(HDC dc, const DRAWITEMSTRUCT& item) const override;
 
  private:
+  const Picture* Loaded() const;
   void PaintPlain(HDC dc, const RECT& area, const ButtonVisualState& state) const;
 
-  std::shared_ptr<const Picture> images_;
+  mutable std::shared_ptr<const Picture> images_;
+  mutable bool loaded_ = false;
 };
 
 }  // namespace gui

@@ -116,16 +116,23 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT&
 }
 
 std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
-  auto found = pictures_.find(resourceId);
-  if (found != pictures_.end()) return found->second;
-  std::shared_ptr<const Picture> picture;
-  if (resourceId != 0) {
-    if (auto loaded = LoadPictureResource(module_, resourceId)) {
-      picture = std::make_shared<const Picture>(std::move(*loaded));
-    }
+  if (resourceId == 0 || missing_.count(resourceId) != 0) return nullptr;
+  std::weak_ptr<const Picture>& held = pictures_[resourceId];
+  if (auto picture = held.lock()) return picture;
+  auto loaded = LoadPictureResource(module_, resourceId);
+  if (!loaded) {
+    pictures_.erase(resourceId);
+    missing_.insert(resourceId);
+    return nullptr;
   }
-  pictures_.emplace(resourceId, picture);
+  auto picture = std::make_shared<const Picture>(std::move(*loaded));
+  held = picture;
   return picture;
+}
+
+bool PictureCache::Holds(int resourceId) const {
+  const auto found = pictures_.find(resourceId);
+  return found != pictures_.end() && !found->second.expired();
 }
 
 }  // namespace gui

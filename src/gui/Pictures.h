@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "gui/UniqueHandle.h"
 
@@ -48,15 +49,21 @@ std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId);
 // Blends the `source` part of the picture into `target` (scaled to fit).
 void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target);
 
-// Each resource decoded once per owner; a missing one is remembered as null.
+// Hands out decoded resources. A picture is shared while some control
+// holds it and decoded again when it is wanted after all have let it go, so
+// only the pictures of what is on screen take memory. A missing resource is
+// remembered as null.
 class PictureCache {
  public:
   explicit PictureCache(HINSTANCE module) : module_(module) {}
   std::shared_ptr<const Picture> Get(int resourceId);
+  // Whether some control still holds that picture.
+  bool Holds(int resourceId) const;
 
  private:
   HINSTANCE module_;
-  std::map<int, std::shared_ptr<const Picture>> pictures_;
+  std::map<int, std::weak_ptr<const Picture>> pictures_;
+  std::set<int> missing_;
 };
 
 }  // namespace gui

@@ -8,6 +8,7 @@
 #include "gui/Dialogs.h"
 #include "gui/DropDownList.h"
 #include "gui/Label.h"
+#include "gui/PictureBox.h"
 #include "gui/PictureButton.h"
 #include "gui/WindowTestSupport.h"
 #include "package/QarnError.h"
@@ -242,4 +243,32 @@ TEST_F(FormTest, DrawsPlainlyWithoutItsPictures) {
   // The plain face is blue, with the spoken name written in white.
   const COLORREF middle = ::GetPixel(memory.get(), 12, 30);
   EXPECT_GT(GetBValue(middle), GetRValue(middle) + 60);
+}
+
+TEST(FormPictures, OnlyThePageOnScreenHoldsItsPictures) {
+  const ButtonImages twoStates{9101, 2, {0, 1, 0, 0, 0}};
+  const FormDesign design{
+      PageControlRow(L"pages", 100),
+      PageRow(L"first", 101, L"pages", kActivePage),
+      PageRow(L"second", 102, L"pages"),
+      PanelRow(L"panel1", 110, L"first"),
+      PictureRow(L"backdrop", 111, L"panel1", 9100),
+      PictureButtonRow(L"next1", 112, L"panel1", {10, 10, 184, 60}, L"下一步", twoStates),
+      PictureButtonRow(L"next2", 122, L"second", {10, 10, 184, 60}, L"下一步", twoStates),
+  };
+  Application app;
+  app.Initialize();
+  Form form(app, TestFormSettings(), design);
+  auto& pages = form.Get<PageControl>(L"pages");
+  EXPECT_TRUE(form.Pictures().Holds(9100));
+  EXPECT_TRUE(form.Pictures().Holds(9101));
+
+  pages.SetActivePageIndex(1);
+  EXPECT_FALSE(form.Pictures().Holds(9100));  // the backdrop went with its page
+  EXPECT_TRUE(form.Pictures().Holds(9101));   // the shared button strip stayed
+  EXPECT_TRUE(form.Get<PictureButton>(L"next2").HasPictures());
+
+  pages.SetActivePageIndex(0);
+  EXPECT_TRUE(form.Pictures().Holds(9100));  // decoded again on the way back
+  EXPECT_TRUE(form.Get<PictureBox>(L"backdrop").HasPicture());
 }

@@ -50,3 +50,17 @@ TEST(PictureCache, RemembersAMissingResourceAsNone) {
   EXPECT_EQ(cache.Get(4711), nullptr);
   EXPECT_EQ(cache.Get(0), nullptr);
 }
+
+TEST(PictureCache, SharesAPictureWhileHeldAndDecodesItAgainAfter) {
+  gui::GdiplusSession gdiplus;
+  gui::PictureCache cache(::GetModuleHandleW(nullptr));
+  auto first = cache.Get(9100);  // the test program's own two-pixel picture
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(cache.Get(9100), first);
+  EXPECT_TRUE(cache.Holds(9100));
+  first.reset();
+  EXPECT_FALSE(cache.Holds(9100));
+  const auto again = cache.Get(9100);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Width(), 2);
+}

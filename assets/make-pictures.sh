@@ -148,9 +148,12 @@ row() {
 
 # shrink OUT BIG: scale a K-times picture down to its size, 8 bits a
 # channel; fully transparent pixels get one colour, which packs better.
+# No ancillary chunks (gamma, chromaticity, background, dates) in anything
+# the program decodes: GDI+ looks up a metadata reader for each such chunk,
+# which costs more than decoding the picture.
 shrink() {
   im "$2" -filter Lanczos -resize "$((100 / K))%" +repage -depth 8 \
-     -background '#FBF5E8' -alpha background -define png:compression-level=9 -define png:exclude-chunks=date,time "$1"
+     -background '#FBF5E8' -alpha background -define png:compression-level=9 -define png:exclude-chunks=all "$1"
 }
 
 # ---------------------------------------------------------------- icons
@@ -290,7 +293,7 @@ button() {
 strip() {
   local o=$1; shift
   im "$@" +repage -background none +append +repage -define png:compression-level=9 \
-     -define png:exclude-chunks=date,time "$o"
+     -define png:exclude-chunks=all "$o"
 }
 
 # the small buttons' image lists: list OUT STYLE W H LABEL ICON [SIDE]
@@ -451,7 +454,7 @@ badge() {
 # colour (its smooth washes pack well; a palette would band or speckle them).
 page_png() {
   im "$2" -filter Lanczos -resize "$((100 / K))%" +repage -alpha off -depth 8 \
-     -define png:compression-level=9 -define png:exclude-chunks=date,time "PNG24:$1"
+     -define png:compression-level=9 -define png:exclude-chunks=all "PNG24:$1"
 }
 list3 "$out/install-imagelist3.png" secondary 178 55 上一步 back left
 list3 "$out/install-imagelist4.png" primary 178 55 下一步 next right

@@ -8,8 +8,9 @@
 //                                              remove to its finish page
 //   bench_driver run PROGRAM [ARGS...]         times one console program to its end,
 //                                              output to NUL
-//   bench_driver startup COUNT SETUP MINIMAL   alternately starts both programs and
-//                                              times process start to painted window
+//   bench_driver startup COUNT SETUP MINIMAL [MINIMAL_WITH_DLLS]
+//                                              starts the programs in turn and times
+//                                              process start to painted window
 //   bench_driver install-calls DISC DEST       the Windows calls that copy the bench
 //                                              package, made by a bare program
 //   bench_driver remove-calls DEST             the shell deletions of its removal, alone
@@ -263,7 +264,8 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
   return sample;
 }
 
-int Startup(int count, const std::wstring& setup, const std::wstring& minimal) {
+int Startup(int count, const std::wstring& setup, const std::wstring& minimal,
+            const std::wstring& minimalWithDlls) {
   for (int i = 0; i < count; ++i) {
     const StartSample ours = TimeStart(setup, true);
     if (ours.ms < 0) return Fail("setup.exe welcome page " + ours.failure);
@@ -271,6 +273,10 @@ int Startup(int count, const std::wstring& setup, const std::wstring& minimal) {
     const StartSample yardstick = TimeStart(minimal, false);
     if (yardstick.ms < 0) return Fail("minimal window " + yardstick.failure);
     PrintResult("start_minimal", yardstick.ms, yardstick.memory);
+    if (minimalWithDlls.empty()) continue;
+    const StartSample withDlls = TimeStart(minimalWithDlls, false);
+    if (withDlls.ms < 0) return Fail("minimal window with setup.exe's DLLs " + withDlls.failure);
+    PrintResult("start_minimal_dlls", withDlls.ms, withDlls.memory);
   }
   return 0;
 }
@@ -348,7 +354,7 @@ int RemoveCalls(const std::wstring& destination) {
 int Usage() {
   std::fprintf(stderr,
                "usage: bench_driver install SETUP DRIVE_ROOT | remove SETUP FOLDER |\n"
-               "       run PROGRAM [ARGS...] | startup COUNT SETUP MINIMAL |\n"
+               "       run PROGRAM [ARGS...] | startup COUNT SETUP MINIMAL [MINIMAL_WITH_DLLS] |\n"
                "       install-calls DISC DESTINATION | remove-calls DESTINATION\n");
   return 2;
 }
@@ -361,7 +367,9 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"install" && argc == 4) return Install(argv[2], argv[3]);
   if (mode == L"remove" && argc == 4) return Remove(argv[2], argv[3]);
   if (mode == L"run" && argc >= 3) return Run(std::vector<std::wstring>(argv + 2, argv + argc));
-  if (mode == L"startup" && argc == 5) return Startup(_wtoi(argv[2]), argv[3], argv[4]);
+  if (mode == L"startup" && (argc == 5 || argc == 6)) {
+    return Startup(_wtoi(argv[2]), argv[3], argv[4], argc == 6 ? argv[5] : L"");
+  }
   if (mode == L"install-calls" && argc == 4) return InstallCalls(argv[2], argv[3]);
   if (mode == L"remove-calls" && argc == 3) return RemoveCalls(argv[2]);
   return Usage();

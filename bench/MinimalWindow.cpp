@@ -1,6 +1,34 @@
 // The start-up yardstick: what any Win32 program pays to put a window of
 // the wizard's size on screen under the same Wine, and nothing more.
+// Built a second time with QARN_BENCH_SETUP_DLLS: the same program, loading
+// the system DLLs setup.exe imports, with setup.exe's manifest (common
+// controls 6) - what those DLLs alone cost before any work of ours.
 #include <windows.h>
+
+#ifdef QARN_BENCH_SETUP_DLLS
+#include <commctrl.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <winver.h>
+
+#include <initializer_list>
+// GDI+'s flat API needs no C++ headers.
+extern "C" int WINAPI GdiplusStartup(ULONG_PTR*, const void*, void*);
+
+namespace {
+// Imported, never called: the loader maps and initialises each DLL. The
+// addresses go to a volatile so that the linker keeps every import.
+const void* volatile importSink;
+void ImportSetupDlls() {
+  for (const void* import :
+       {reinterpret_cast<const void*>(&GdiplusStartup), reinterpret_cast<const void*>(&InitCommonControlsEx),
+        reinterpret_cast<const void*>(&CoInitialize), reinterpret_cast<const void*>(&SHGetFolderPathW),
+        reinterpret_cast<const void*>(&GetFileVersionInfoSizeW), reinterpret_cast<const void*>(&AlphaBlend)}) {
+    importSink = import;
+  }
+}
+}  // namespace
+#endif
 
 namespace {
 
@@ -24,6 +52,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+#ifdef QARN_BENCH_SETUP_DLLS
+  ImportSetupDlls();
+#endif
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;

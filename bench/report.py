@@ -72,11 +72,16 @@ def main():
             "rmdir /s /q", "remove_calls", "remove_rm", "rm -rf", "removal")
 
     ours, minimal = median("start_setup"), median("start_minimal")
+    with_dlls = median("start_minimal_dlls")
     r = ratio(ours, minimal)
+    yardsticks = "-" if minimal is None else f"minimal window {minimal:.0f} ms"
+    ratios = fmt_ratio(r)
+    if with_dlls is not None:
+        yardsticks += f"; with setup.exe's DLLs {with_dlls:.0f} ms"
+        ratios += f"; {fmt_ratio(ratio(ours, with_dlls))} with DLLs"
     rows.append(("3 start-up (process start -> welcome painted)",
                  "-" if ours is None else f"{ours:.0f} ms", spread("start_setup"),
-                 "-" if minimal is None else f"minimal window {minimal:.0f} ms",
-                 fmt_ratio(r), "<= 1.50x minimal", verdict("start-up", r, 1.50)))
+                 yardsticks, ratios, "<= 1.50x minimal", verdict("start-up", r, 1.50)))
 
     size = median("size_stripped")
     rows.append(("4a setup.exe stripped", "-" if size is None else f"{size / MIB:.2f} MiB", "",

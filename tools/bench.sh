@@ -4,6 +4,7 @@
 #   1 install to E: through the wizard vs cp -r and Wine's xcopy /E /I
 #   2 removal through the uninstall wizard vs rm -rf and Wine's rmdir /s /q
 #   3 start-up to the painted welcome page vs a minimal Win32 window program
+#     (and the same program loading the system DLLs setup.exe imports)
 #   4 setup.exe stripped size, and its peak working set during the install
 #
 #   tools/bench.sh [--quick] [--reps N]
@@ -59,7 +60,7 @@ info load_before "$(load) (1/5/15-minute load averages, $(nproc) cores)"
 note "building setup.exe, the timing driver and the minimal window (Release) in $build"
 cmake -S "$root/bench" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build" --target setup bench_driver bench_minwin -j "$(nproc)" >/dev/null
+cmake --build "$build" --target setup bench_driver bench_minwin bench_minwin_dlls -j "$(nproc)" >/dev/null
 setup_exe="$build/qarn/src/app/setup.exe"
 
 stripped="$build/setup-stripped.exe"
@@ -71,6 +72,7 @@ note "laying out the package on the disc folder $disc"
 package=$(python3 "$root/bench/make-package.py" "$disc" $([ $quick = yes ] && echo --quick))
 cp "$setup_exe" "$disc/setup.exe"
 cp "$build/bench_minwin.exe" "$disc/minimal.exe"
+cp "$build/bench_minwin_dlls.exe" "$disc/minimal-dlls.exe"
 info package "$package"
 info repetitions "$reps"
 
@@ -193,8 +195,11 @@ while read -r line; do
     "RESULT start_minimal_ms="*)
       sample start_minimal "$(field start_minimal_ms "$line")"
       sample ws_minimal "$(($(field peak_ws_kb "$line") * 1024))" ;;
+    "RESULT start_minimal_dlls_ms="*)
+      sample start_minimal_dlls "$(field start_minimal_dlls_ms "$line")" ;;
   esac
-done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" 'D:\setup.exe' 'D:\minimal.exe' 2>>"$work/driver.log")
+done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" 'D:\setup.exe' 'D:\minimal.exe' \
+           'D:\minimal-dlls.exe' 2>>"$work/driver.log")
 
 info load_after "$(load)"
 python3 "$root/bench/report.py" "$samples"

@@ -59,6 +59,7 @@ class Application {
 
   HINSTANCE instance_;
   GdiplusSession gdiplus_;
+  DecoderWarmUp decoderWarmUp_;  // after gdiplus_: it must end before the session
   std::wstring title_;
   Form* mainForm_ = nullptr;
   ScreenCursor cursor_ = ScreenCursor::Default;

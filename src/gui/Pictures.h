@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "gui/UniqueHandle.h"
 
@@ -24,6 +25,21 @@ class GdiplusSession {
 
  private:
   ULONG_PTR token_ = 0;
+};
+
+// Loads the picture codecs on a second thread while the first windows are
+// built: the first decode pays for loading them, which on some systems
+// takes longer than all the pictures of a page together. Construct it while
+// a GdiplusSession lives and destroy it before that session ends.
+class DecoderWarmUp {
+ public:
+  DecoderWarmUp();
+  ~DecoderWarmUp();
+  DecoderWarmUp(const DecoderWarmUp&) = delete;
+  DecoderWarmUp& operator=(const DecoderWarmUp&) = delete;
+
+ private:
+  std::thread thread_;
 };
 
 class Picture {

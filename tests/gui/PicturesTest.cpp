@@ -64,3 +64,13 @@ TEST(PictureCache, SharesAPictureWhileHeldAndDecodesItAgainAfter) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Width(), 2);
 }
+
+TEST(DecoderWarmUp, DecodingGoesOnBesideIt) {
+  gui::GdiplusSession gdiplus;
+  for (int round = 0; round < 3; ++round) {
+    gui::DecoderWarmUp warmUp;
+    const auto picture = gui::DecodePicture(kTwoPixels, sizeof(kTwoPixels));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 2);
+  }
+}

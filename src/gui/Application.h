@@ -59,7 +59,7 @@ class Application {
 
   HINSTANCE instance_;
   GdiplusSession gdiplus_;
-  DecoderWarmUp decoderWarmUp_;  // after gdiplus_: it must end before the session
+  DecoderWarmUp decoderWarmUp_{gdiplus_};  // after gdiplus_: it ends before the session
   std::wstring title_;
   Form* mainForm_ = nullptr;
   ScreenCursor cursor_ = ScreenCursor::Default;

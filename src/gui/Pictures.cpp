@@ -97,7 +97,8 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   return Picture(std::move(bitmap), width, height);
 }
 
-DecoderWarmUp::DecoderWarmUp() {
+DecoderWarmUp::DecoderWarmUp(const GdiplusSession& session) {
+  if (!session.Started()) return;
   // A 1 x 1 transparent PNG; the result is of no interest.
   static const unsigned char kOnePixel[] = {
       0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,

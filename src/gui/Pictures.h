@@ -29,11 +29,11 @@ class GdiplusSession {
 
 // Loads the picture codecs on a second thread while the first windows are
 // built: the first decode pays for loading them, which on some systems
-// takes longer than all the pictures of a page together. Construct it while
-// a GdiplusSession lives and destroy it before that session ends.
+// takes longer than all the pictures of a page together. It must end before
+// the session does; without a started session it does nothing.
 class DecoderWarmUp {
  public:
-  DecoderWarmUp();
+  explicit DecoderWarmUp(const GdiplusSession& session);
   ~DecoderWarmUp();
   DecoderWarmUp(const DecoderWarmUp&) = delete;
   DecoderWarmUp& operator=(const DecoderWarmUp&) = delete;

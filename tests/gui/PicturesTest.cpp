@@ -68,7 +68,7 @@ TEST(PictureCache, SharesAPictureWhileHeldAndDecodesItAgainAfter) {
 TEST(DecoderWarmUp, DecodingGoesOnBesideIt) {
   gui::GdiplusSession gdiplus;
   for (int round = 0; round < 3; ++round) {
-    gui::DecoderWarmUp warmUp;
+    gui::DecoderWarmUp warmUp(gdiplus);
     const auto picture = gui::DecodePicture(kTwoPixels, sizeof(kTwoPixels));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 2);

@@ -6,16 +6,7 @@
 namespace gui {
 
 const Picture* PictureBox::Loaded() const {
-  if (!loaded_) {
-    picture_ = Owner().Pictures().Get(Design().pictureId);
-    loaded_ = true;
-  }
-  return picture_.get();
-}
-
-void PictureBox::ReleasePictures() {
-  picture_.reset();
-  loaded_ = false;
+  return picture_.Get(Owner().Pictures(), Design().pictureId);
 }
 
 void PictureBox::Draw(HDC dc, const RECT& target) const {

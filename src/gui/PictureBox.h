@@ -1,7 +1,6 @@
 #pragma once
 // A picture stretched over its whole rectangle. Without its resource it
 // draws a plain soft gradient instead.
-#include <memory>
 
 #include "gui/Control.h"
 #include "gui/Pictures.h"
@@ -14,7 +13,7 @@ class PictureBox : public Control {
   void Draw(HDC dc, const RECT& target) const;
   bool HasPicture() const { return Loaded() != nullptr; }
   void LoadPictures() override { Loaded(); }
-  void ReleasePictures() override;
+  void ReleasePictures() override { picture_.Release(); }
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -22,8 +21,7 @@ class PictureBox : public Control {
  private:
   const Picture* Loaded() const;
 
-  mutable std::shared_ptr<const Picture> picture_;
-  mutable bool loaded_ = false;
+  HeldPicture picture_;
 };
 
 }  // namespace gui

@@ -8,19 +8,11 @@
 namespace gui {
 
 const Picture* PictureButton::Loaded() const {
-  if (!loaded_) {
-    images_ = Owner().Pictures().Get(Design().images.resourceId);
-    // A strip that does not hold whole pictures of the list's count is unusable.
-    const int count = Design().images.count;
-    if (images_ && (count <= 0 || images_->Width() % count != 0)) images_.reset();
-    loaded_ = true;
-  }
-  return images_.get();
-}
-
-void PictureButton::ReleasePictures() {
-  images_.reset();
-  loaded_ = false;
+  const Picture* strip = images_.Get(Owner().Pictures(), Design().images.resourceId);
+  // A strip that does not hold whole pictures of the list's count is unusable.
+  const int count = Design().images.count;
+  if (strip && (count <= 0 || strip->Width() % count != 0)) return nullptr;
+  return strip;
 }
 
 void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {

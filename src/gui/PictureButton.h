@@ -2,7 +2,6 @@
 // A push button that shows pictures of its image list by state and no text;
 // its window text is its spoken name for screen readers and automation.
 // Without its pictures it draws a plain rounded button with that name.
-#include <memory>
 
 #include "gui/ButtonImages.h"
 #include "gui/DrawnButton.h"
@@ -16,7 +15,7 @@ class PictureButton : public DrawnButton {
   bool IsCancel() const { return (Design().flags & kCancel) != 0; }
   bool HasPictures() const { return Loaded() != nullptr; }
   void LoadPictures() override { Loaded(); }
-  void ReleasePictures() override;
+  void ReleasePictures() override { images_.Release(); }
 
  protected:
   void Paint(HDC dc, const DRAWITEMSTRUCT& item) const override;
@@ -25,8 +24,7 @@ class PictureButton : public DrawnButton {
   const Picture* Loaded() const;
   void PaintPlain(HDC dc, const RECT& area, const ButtonVisualState& state) const;
 
-  mutable std::shared_ptr<const Picture> images_;
-  mutable bool loaded_ = false;
+  HeldPicture images_;
 };
 
 }  // namespace gui

@@ -151,6 +151,19 @@ std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
   return picture;
 }
 
+const Picture* HeldPicture::Get(PictureCache& cache, int resourceId) const {
+  if (!taken_) {
+    picture_ = cache.Get(resourceId);
+    taken_ = true;
+  }
+  return picture_.get();
+}
+
+void HeldPicture::Release() {
+  picture_.reset();
+  taken_ = false;
+}
+
 bool PictureCache::Holds(int resourceId) const {
   const auto found = pictures_.find(resourceId);
   return found != pictures_.end() && !found->second.expired();

@@ -82,4 +82,16 @@ class PictureCache {
   std::set<int> missing_;
 };
 
+// A control's hold on one picture of the cache: taken when first wanted and
+// given back by Release, so that the cache can let it go.
+class HeldPicture {
+ public:
+  const Picture* Get(PictureCache& cache, int resourceId) const;
+  void Release();
+
+ private:
+  mutable std::shared_ptr<const Picture> picture_;
+  mutable bool taken_ = false;
+};
+
 }  // namespace gui

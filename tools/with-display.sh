@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Runs a command with an X display for Wine: the caller's, or a private Xvfb.
-# One wineserver stays up for the whole command, since starting Wine is slow.
+#   with-display.sh [--private] COMMAND [ARGS...]
+# --private always starts a private server (screenshots and benchmarks must not
+# share a desktop). The server picks a free display number itself
+# (-displayfd), so runs side by side never meet.
 set -euo pipefail
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+private=0
+if [ "${1:-}" = --private ]; then private=1; shift; fi
+if [ "$private" = 1 ] || [ -z "${DISPLAY:-}" ]; then
+  fifo_dir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
+  for _ in $(seq 100); do [ -s "$fifo_dir/display" ] && break; sleep 0.1; done
+  if [ ! -s "$fifo_dir/display" ]; then
+    echo "with-display.sh: Xvfb did not report a display within 10 s" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$fifo_dir/display")"
+  ready=0
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+  if [ "$ready" != 1 ]; then
+    echo "with-display.sh: X server $DISPLAY did not answer within 5 s" >&2
+    exit 1
+  fi
 fi
 "$@"

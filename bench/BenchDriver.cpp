@@ -28,8 +28,8 @@
 
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
-#include "gui/ControlIds.h"
-#include "sysops/win/Unique.h"
+#include "wizard/ControlIds.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ Memory PeakMemory(DWORD processId) {
   if (!process) return memory;
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
-  if (GetProcessMemoryInfo(process.Get(), &counters, sizeof counters)) {
+  if (GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) {
     memory.peakWorkingSet = counters.PeakWorkingSetSize;
     memory.peakPrivate = counters.PeakPagefileUsage;
   }
@@ -181,16 +181,16 @@ int Run(const std::vector<std::wstring>& command) {
     commandLine += Quoted(part);
   }
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-  UniqueHandle nul(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
+  UniqueFileHandle nul(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING,
                                0, nullptr));
   if (!nul) return Fail("no NUL device");
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = nul.Get();
-  startup.hStdOutput = nul.Get();
-  startup.hStdError = nul.Get();
+  startup.hStdInput = nul.get();
+  startup.hStdOutput = nul.get();
+  startup.hStdError = nul.get();
   PROCESS_INFORMATION info{};
   const double started = NowMs();
   if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -199,10 +199,10 @@ int Run(const std::vector<std::wstring>& command) {
   }
   UniqueHandle process(info.hProcess);
   UniqueHandle thread(info.hThread);
-  WaitForSingleObject(process.Get(), INFINITE);
+  WaitForSingleObject(process.get(), INFINITE);
   const double elapsed = NowMs() - started;
   DWORD exitCode = 0;
-  GetExitCodeProcess(process.Get(), &exitCode);
+  GetExitCodeProcess(process.get(), &exitCode);
   std::printf("RESULT run_ms=%.1f exit=%lu\n", elapsed, static_cast<unsigned long>(exitCode));
   std::fflush(stdout);
   return 0;

@@ -22,20 +22,15 @@ else()
   endif()
 endif()
 
-# A library from every .cpp of one folder (optionally excluding some).
-# Owners add files without touching CMake.
-# Files under win/ build only for Windows, files under posix/ only elsewhere.
-function(qarn_library name dir)
+# A library of one folder from its listed sources: SOURCES build everywhere,
+# WINDOWS only in the cross build, POSIX only in the host build.
+function(qarn_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;WINDOWS;POSIX" ${ARGN})
+  set(sources ${ARG_SOURCES})
   if(WIN32)
-    set(platform win)
+    list(APPEND sources ${ARG_WINDOWS})
   else()
-    set(platform posix)
-  endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${platform}/*.cpp)
-  if(NOT sources)
-    # A folder whose code has not landed yet still gives a linkable library.
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${sources} "")
+    list(APPEND sources ${ARG_POSIX})
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${QARN_ROOT}/src)

@@ -12,9 +12,9 @@
 #include "package/Expand.h"
 #include "package/JsonTree.h"
 #include "package/PackageInfo.h"
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 #include "package/TextDecode.h"
-#include "package/Utf.h"
+#include "base/Utf.h"
 #include "package/ValueText.h"
 
 namespace {

@@ -17,6 +17,12 @@
 # Not a test: nothing here runs in CI.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# A private X server for the whole run (also when the caller has a display:
+# a desktop's own windows would share the measured time).
+if [ -z "${QARN_IN_PRIVATE_X:-}" ]; then
+  "$root/tools/setup.sh"
+  QARN_IN_PRIVATE_X=1 exec "$root/tools/with-display.sh" --private "$0" "$@"
+fi
 
 quick=no
 reps=5
@@ -39,15 +45,6 @@ samples="$work/samples-$(date +%Y%m%d-%H%M%S).txt"
 mkdir -p "$disc" "$data"
 : >"$samples"
 
-# A private X server for the whole run (also when the caller has a display:
-# a desktop's own windows would share the measured time). The server takes
-# a free display number itself, so that runs beside other tests never meet.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || { echo "no X server for the bench ($DISPLAY)" >&2; exit 1; }
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
 note() { echo "== $*" >&2; }
 sample() {
   echo "$1 $2" >>"$samples"
@@ -87,7 +84,7 @@ cp "$build/bench_driver.exe" "$WINEPREFIX/drive_c/qarn-bench/bench_driver.exe"
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true' EXIT
 
 driver() {
   local out

@@ -8,6 +8,10 @@
 # build/screenshots), one numbered PNG per page, named after the page.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The whole tour runs on a private X server of its own.
+if [ -z "${QARN_IN_PRIVATE_X:-}" ]; then
+  QARN_IN_PRIVATE_X=1 exec "$root/tools/with-display.sh" --private "$0" "$@"
+fi
 build=$(realpath -m "${QARN_BUILD_DIR:-$root/build/win}")
 shots=$(realpath -m "${1:-$root/build/screenshots}")
 
@@ -30,20 +34,12 @@ rm -rf "$sync"
 mkdir -p "$sync" "$WINEPREFIX/drive_c/qarn-e2e"
 cp "$e2e/e2e_driver.exe" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
 
-for n in $(seq 140 180); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
 wine_pid=
 cleanup() {
   [ -n "$wine_pid" ] && kill "$wine_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The driver leaves a request in the sync folder at each page and waits for
 # the answer that the picture has been taken.

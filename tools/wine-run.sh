@@ -36,10 +36,6 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 status=0
-if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1024x768x24" wine "$program" "$@" >"$output" 2>&1 </dev/null || status=$?
-else
-  wine "$program" "$@" >"$output" 2>&1 </dev/null || status=$?
-fi
+"$here/with-display.sh" wine "$program" "$@" >"$output" 2>&1 </dev/null || status=$?
 cat "$output"
 exit "$status"

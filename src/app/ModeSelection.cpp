@@ -27,7 +27,3 @@ ModeDecision SelectMode(const std::wstring& arguments) {
   decision.removeArgument = arguments.substr(at + kRemoveWord.size());
   return decision;
 }
-
-std::wstring VersionLabelText(const std::wstring& productVersion) {
-  return L"版本:" + productVersion;
-}

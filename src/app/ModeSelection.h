@@ -12,6 +12,3 @@ struct ModeDecision {
 };
 
 ModeDecision SelectMode(const std::wstring& arguments);
-
-// "版本:" followed directly by the product version.
-std::wstring VersionLabelText(const std::wstring& productVersion);

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "gui/Form.h"
-#include "package/QarnError.h"
-#include "package/Utf.h"
+#include "gui/WindowClass.h"
+#include "base/QarnError.h"
+#include "base/Utf.h"
 
 namespace gui {
 namespace {
@@ -20,10 +21,6 @@ std::wstring FileNameWithoutExtension(const std::wstring& path) {
   return name;
 }
 
-HCURSOR SystemCursor(ScreenCursor cursor) {
-  return ::LoadCursorW(nullptr, cursor == ScreenCursor::HandPoint ? IDC_HAND : IDC_ARROW);
-}
-
 }  // namespace
 
 std::wstring ProgramFilePath() {
@@ -33,18 +30,6 @@ std::wstring ProgramFilePath() {
     if (length == 0) return {};
     if (length < buffer.size()) return std::wstring(buffer.data(), length);
     buffer.resize(buffer.size() * 2);  // cut off: try again with room to spare
-  }
-}
-
-std::wstring CurrentExceptionMessage() {
-  try {
-    throw;
-  } catch (const QarnError& error) {
-    return error.Message();
-  } catch (const std::exception& error) {
-    return Utf8ToWide(error.what());
-  } catch (...) {
-    return {};
   }
 }
 
@@ -118,12 +103,12 @@ void Application::ReportCurrentException() noexcept {
 
 void Application::SetScreenCursor(ScreenCursor cursor) {
   cursor_ = cursor;
-  ::SetCursor(SystemCursor(cursor == ScreenCursor::Default ? ScreenCursor::Arrow : cursor));
+  ::SetCursor(SystemCursor(cursor == ScreenCursor::HandPoint));
 }
 
 bool Application::ApplyScreenCursor() const {
   if (cursor_ == ScreenCursor::Default) return false;
-  ::SetCursor(SystemCursor(cursor_));
+  ::SetCursor(SystemCursor(cursor_ == ScreenCursor::HandPoint));
   return true;
 }
 

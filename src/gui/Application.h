@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/QarnError.h"
+
 #include "gui/Pictures.h"
 
 namespace gui {
@@ -69,9 +71,6 @@ class Application {
 
 // Full path of the running program, however long.
 std::wstring ProgramFilePath();
-
-// The text of the exception being handled (inside a catch block).
-std::wstring CurrentExceptionMessage();
 
 // Runs a window-procedure body: nothing may unwind into Windows, so an
 // exception is shown with the application's exception box and `fallback`

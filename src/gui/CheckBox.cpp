@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 namespace {
@@ -33,7 +33,7 @@ bool CheckBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   const RECT& area = item.rcItem;
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  SelectedObject font(dc, Font());
+  const auto font = SelectInto(dc, Font());
   TEXTMETRICW metrics;
   ::GetTextMetricsW(dc, &metrics);
   const int box = std::max<int>(14, metrics.tmHeight * 3 / 4);
@@ -53,13 +53,13 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   UniqueBrush fill(::CreateSolidBrush(disabled ? RGB(235, 235, 235) : RGB(255, 255, 255)));
   UniquePen border(::CreatePen(PS_SOLID, 2, Hot() && !disabled ? kAccent : RGB(96, 96, 96)));
   {
-    SelectedObject selectedBrush(dc, fill.get());
-    SelectedObject selectedPen(dc, border.get());
+    const auto selectedBrush = SelectInto(dc, fill.get());
+    const auto selectedPen = SelectInto(dc, border.get());
     ::RoundRect(dc, square.left, square.top, square.right, square.bottom, 5, 5);
   }
   if (checked_) {
     UniquePen tick(::CreatePen(PS_SOLID, std::max<int>(2, box / 7), disabled ? RGB(128, 128, 128) : kAccent));
-    SelectedObject selectedPen(dc, tick.get());
+    const auto selectedPen = SelectInto(dc, tick.get());
     const POINT mark[3] = {{square.left + box / 5, square.top + box / 2},
                            {square.left + box * 2 / 5, square.top + box * 3 / 4},
                            {square.left + box * 4 / 5, square.top + box / 4}};

@@ -1,5 +1,6 @@
 #include "gui/Containers.h"
 
+#include "gui/CallbackBarrier.h"
 #include "gui/Form.h"
 #include "gui/Painting.h"
 #include "gui/PictureBox.h"
@@ -9,14 +10,24 @@ namespace {
 
 using ControlAction = void (Control::*)();
 
-BOOL CALLBACK ApplyToControl(HWND child, LPARAM action) {
-  if (Control* control = Control::FromHandle(child)) (control->*(*reinterpret_cast<ControlAction*>(action)))();
-  return TRUE;
+struct Enumeration {
+  ControlAction action;
+  CallbackBarrier barrier;
+};
+
+BOOL CALLBACK ApplyToControl(HWND child, LPARAM data) {
+  auto& enumeration = *reinterpret_cast<Enumeration*>(data);
+  return enumeration.barrier.Run<BOOL>(FALSE, [&] {
+    if (Control* control = Control::FromHandle(child)) (control->*enumeration.action)();
+    return TRUE;
+  });
 }
 
 // Every control inside that window, however deeply nested.
 void ForEachControlWithin(HWND window, ControlAction action) {
-  ::EnumChildWindows(window, ApplyToControl, reinterpret_cast<LPARAM>(&action));
+  Enumeration enumeration{action, {}};
+  ::EnumChildWindows(window, ApplyToControl, reinterpret_cast<LPARAM>(&enumeration));
+  enumeration.barrier.RethrowIfCaught();
 }
 
 }  // namespace

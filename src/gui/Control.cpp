@@ -5,7 +5,7 @@
 #include "gui/Application.h"
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 
 namespace gui {
 namespace {

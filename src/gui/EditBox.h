@@ -1,7 +1,7 @@
 #pragma once
 // A one-line edit box; its text is its caption. Disabled, it stays readable.
 #include "gui/Control.h"
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 

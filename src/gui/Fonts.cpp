@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <iterator>
 
+#include "gui/CallbackBarrier.h"
+
 namespace gui {
 namespace {
 
@@ -22,10 +24,18 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
   return 0;  // one match is enough
 }
 
-int CALLBACK TakeFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM out) {
-  if (font->lfFaceName[0] == L'@') return 1;  // vertical-writing variants
-  *reinterpret_cast<std::wstring*>(out) = font->lfFaceName;
-  return 0;
+struct FaceSearch {
+  std::wstring face;
+  CallbackBarrier barrier;
+};
+
+int CALLBACK TakeFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
+  auto& search = *reinterpret_cast<FaceSearch*>(data);
+  return search.barrier.Run(0, [&] {
+    if (font->lfFaceName[0] == L'@') return 1;  // vertical-writing variants
+    search.face = font->lfFaceName;
+    return 0;
+  });
 }
 
 }  // namespace
@@ -35,9 +45,9 @@ bool IsFontFaceInstalled(const std::wstring& face) {
   LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
   wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-  bool found = false;
-  ScreenDC screen;
-  ::EnumFontFamiliesExW(screen.get(), &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  bool found = false;  // NoteFound cannot throw: it only sets this flag
+  const auto screen = BorrowDC(nullptr);
+  ::EnumFontFamiliesExW(screen.get().dc, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 
@@ -49,10 +59,11 @@ std::wstring ResolveFontFace(const std::wstring& designedFace) {
   // Any face that declares the Traditional Chinese character set.
   LOGFONTW query{};
   query.lfCharSet = CHINESEBIG5_CHARSET;
-  std::wstring any;
-  ScreenDC screen;
-  ::EnumFontFamiliesExW(screen.get(), &query, TakeFace, reinterpret_cast<LPARAM>(&any), 0);
-  return any.empty() ? designedFace : any;
+  FaceSearch any;
+  const auto screen = BorrowDC(nullptr);
+  ::EnumFontFamiliesExW(screen.get().dc, &query, TakeFace, reinterpret_cast<LPARAM>(&any), 0);
+  any.barrier.RethrowIfCaught();
+  return any.face.empty() ? designedFace : any.face;
 }
 
 UniqueFont CreateDesignedFont(const FontSpec& wanted) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 

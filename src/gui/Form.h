@@ -15,8 +15,8 @@
 #include "gui/ControlRow.h"
 #include "gui/Fonts.h"
 #include "gui/Pictures.h"
-#include "gui/UniqueHandle.h"
-#include "package/QarnError.h"
+#include "base/win/Unique.h"
+#include "base/QarnError.h"
 
 namespace gui {
 

@@ -1,7 +1,7 @@
 #include "gui/Label.h"
 
 #include "gui/Painting.h"
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 
@@ -17,10 +17,11 @@ void Label::SetCaption(const std::wstring& caption) {
 void Label::FitToText() {
   if (!(Design().flags & kAutoSize) || !Handle()) return;
   const std::wstring text = Caption();
-  HDC dc = ::GetDC(Handle());
+  const UniqueWindowDC borrowed = BorrowDC(Handle());
+  HDC dc = borrowed.get().dc;
   RECT measured{0, 0, (Design().flags & kWordWrap) ? Width() : 0, 0};
   {
-    SelectedObject font(dc, Font());
+    const auto font = SelectInto(dc, Font());
     if (text.empty()) {
       TEXTMETRICW metrics;
       ::GetTextMetricsW(dc, &metrics);
@@ -29,7 +30,6 @@ void Label::FitToText() {
       ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, TextFormat() | DT_CALCRECT);
     }
   }
-  ::ReleaseDC(Handle(), dc);
   ::SetWindowPos(Handle(), nullptr, 0, 0, measured.right - measured.left, measured.bottom - measured.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -39,7 +39,7 @@ void Label::Paint(HDC dc) const {
   RECT client;
   ::GetClientRect(Handle(), &client);
   const std::wstring text = Caption();
-  SelectedObject font(dc, Font());
+  const auto font = SelectInto(dc, Font());
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, Design().textColour == kDefaultColour ? RGB(0, 0, 0) : Design().textColour);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat());

@@ -1,6 +1,6 @@
 #include "gui/Painting.h"
 
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 
@@ -13,19 +13,17 @@ void PaintBuffered(HDC target, SIZE size, const std::function<void(HDC)>& paint)
     return;
   }
   {
-    SelectedObject selected(memory.get(), bitmap.get());
+    const auto selected = SelectInto(memory.get(), bitmap.get());
     paint(memory.get());
     ::BitBlt(target, 0, 0, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
   }
 }
 
 void PaintWindow(HWND window, const std::function<void(HDC)>& paint) {
-  PAINTSTRUCT ps;
-  HDC dc = ::BeginPaint(window, &ps);
+  const UniquePaint scope = BeginPaintScope(window);
   RECT client;
   ::GetClientRect(window, &client);
-  PaintBuffered(dc, SIZE{client.right, client.bottom}, paint);
-  ::EndPaint(window, &ps);
+  PaintBuffered(scope.get().paint.hdc, SIZE{client.right, client.bottom}, paint);
 }
 
 void PaintParentBackground(HWND child, HDC dc) {
@@ -33,7 +31,7 @@ void PaintParentBackground(HWND child, HDC dc) {
   if (!parent) return;
   POINT origin{0, 0};
   ::MapWindowPoints(child, parent, &origin, 1);
-  SavedDC saved(dc);
+  const auto saved = SaveState(dc);
   ::OffsetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
   ::SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
 }

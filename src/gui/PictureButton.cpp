@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gui/Form.h"
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 
@@ -56,12 +56,12 @@ void PictureButton::PaintPlain(HDC dc, const RECT& area, const ButtonVisualState
   UniqueBrush brush(::CreateSolidBrush(fill));
   UniquePen pen(::CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
   {
-    SelectedObject selectedBrush(dc, brush.get());
-    SelectedObject selectedPen(dc, pen.get());
+    const auto selectedBrush = SelectInto(dc, brush.get());
+    const auto selectedPen = SelectInto(dc, pen.get());
     ::RoundRect(dc, face.left, face.top, face.right, face.bottom, 16, 16);
   }
   const std::wstring name = Caption();
-  SelectedObject font(dc, Owner().Fonts().Get(FontSpec{L"微軟正黑體", 24, true}));
+  const auto font = SelectInto(dc, Owner().Fonts().Get(FontSpec{L"微軟正黑體", 24, true}));
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, RGB(255, 255, 255));
   ::DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &face,

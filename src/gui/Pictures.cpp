@@ -15,20 +15,6 @@ using std::min;
 namespace gui {
 namespace {
 
-class ReleasedStream {
- public:
-  explicit ReleasedStream(IStream* stream) : stream_(stream) {}
-  ~ReleasedStream() {
-    if (stream_) stream_->Release();
-  }
-  ReleasedStream(const ReleasedStream&) = delete;
-  ReleasedStream& operator=(const ReleasedStream&) = delete;
-  IStream* get() const { return stream_; }
-
- private:
-  IStream* stream_;
-};
-
 IStream* StreamOver(const void* data, std::size_t size) {
   HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
   if (!memory) return nullptr;
@@ -61,7 +47,7 @@ GdiplusSession::~GdiplusSession() {
 
 std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   if (!data || size == 0) return std::nullopt;
-  ReleasedStream stream(StreamOver(data, size));
+  const ComPtr<IStream> stream(StreamOver(data, size));
   if (!stream.get()) return std::nullopt;
   std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream.get()));
   if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok) return std::nullopt;
@@ -129,7 +115,7 @@ std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId) {
 void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target) {
   UniqueMemoryDC memory(::CreateCompatibleDC(dc));
   if (!memory) return;
-  SelectedObject selected(memory.get(), picture.Handle());
+  const auto selected = SelectInto(memory.get(), picture.Handle());
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   ::AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
                memory.get(), source.left, source.top, source.right - source.left,

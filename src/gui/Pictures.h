@@ -10,7 +10,7 @@
 #include <set>
 #include <thread>
 
-#include "gui/UniqueHandle.h"
+#include "base/win/Unique.h"
 
 namespace gui {
 

@@ -1,3 +1,5 @@
+// The system cursors by their OEM numbers.
+#define OEMRESOURCE
 #include "gui/WindowClass.h"
 
 namespace gui {
@@ -11,9 +13,13 @@ void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC pr
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hCursor = SystemCursor(false);
   windowClass.lpszClassName = name;
   ::RegisterClassExW(&windowClass);
+}
+
+HCURSOR SystemCursor(bool pointingHand) {
+  return ::LoadCursorW(nullptr, MAKEINTRESOURCEW(pointingHand ? OCR_HAND : OCR_NORMAL));
 }
 
 }  // namespace gui

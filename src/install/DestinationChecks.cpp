@@ -3,6 +3,7 @@
 #include "install/InstallFlow.h"
 #include "install/InstallSystem.h"
 #include "install/InstallTexts.h"
+#include "wizard/WizardTexts.h"
 
 std::optional<std::wstring> CheckDestination(const std::wstring& installDrive,
                                              const std::wstring& installFolder,
@@ -15,7 +16,7 @@ std::optional<std::wstring> CheckDestination(const std::wstring& installDrive,
   // A copy started from elsewhere leaves the old file deletable; one started
   // from the destination keeps it in use, and only that one is refused.
   if (system.IsProcessRunning(program) && !system.DeleteFileAt(program)) {
-    return RunningProgramMessage(program);
+    return wizard_texts::RunningProgramText(program);
   }
   return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "install/FontInstaller.h"
 
 #include "package/Description.h"
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 
 std::optional<FontInstallerLaunch> ReadFontInstaller(
     const std::wstring& fontInstaller, const std::function<std::wstring(const std::wstring&)>& expand) {

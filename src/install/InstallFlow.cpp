@@ -34,7 +34,3 @@ std::wstring FreeSpaceText(const std::wstring& formattedBytes) {
   text.replace(text.find(L"%s"), 2, formattedBytes);
   return text;
 }
-
-std::wstring RunningProgramMessage(const std::wstring& programPath) {
-  return install_texts::kRunningStart + programPath + install_texts::kRunningEnd;
-}

@@ -36,8 +36,6 @@ ProgramBox PrepareProgramBox(const std::wstring& program, std::wstring& nameOnUi
 // The free-space label for an already formatted byte size.
 std::wstring FreeSpaceText(const std::wstring& formattedBytes);
 
-// The refusal shown while the e-book program at `programPath` is running.
-std::wstring RunningProgramMessage(const std::wstring& programPath);
 
 // Runs its action the first time only (the window's first activation).
 class FirstTimeOnly {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "package/Utf.h"
+#include "base/Utf.h"
 
 namespace {
 

@@ -12,8 +12,6 @@ constexpr wchar_t kDriveListLead[] = L" ";
 constexpr wchar_t kOnCdrom[] = L"指定路徑為光碟機，請選擇其他安裝位置。";
 constexpr wchar_t kReadOnly[] = L"指定路徑為唯讀，請選擇其他安裝位置。";
 constexpr wchar_t kNoFreeSpace[] = L"指定路徑空間不足，請選擇其他安裝位置。";
-constexpr wchar_t kRunningStart[] = L"發現";
-constexpr wchar_t kRunningEnd[] = L"運行中，請先關閉該程式。";
 constexpr wchar_t kOpenProgramStart[] = L"開啟[";
 constexpr wchar_t kInstallProgramStart[] = L"安裝[";
 

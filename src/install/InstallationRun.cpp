@@ -9,8 +9,8 @@
 #include "install/InstallationRunShortcuts.h"
 #include "package/Description.h"
 #include "package/PackageInfo.h"
-#include "package/QarnError.h"
-#include "package/Utf.h"
+#include "base/QarnError.h"
+#include "base/Utf.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 
@@ -61,10 +61,8 @@ class InstallationRun {
       CreateShortcuts(info_.startmenu_sc, InstallStep::kStartMenuShortcutEntry, CSIDL_PROGRAMS,
                       info_.folder);
       step_ = InstallStep::kListsDone;
-    } catch (const QarnError& error) {
-      LogError(error.Message());
-    } catch (const std::exception& error) {
-      LogError(Utf8ToWide(error.what()));
+    } catch (const std::exception&) {
+      LogError(CurrentExceptionMessage());
     }
   }
 

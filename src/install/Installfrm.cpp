@@ -1,53 +1,40 @@
 #include "install/Installfrm.h"
 
-#include "app/ModeSelection.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
 #include "install/DestinationChecks.h"
-#include "install/DiskSpace.h"
 #include "install/FontInstaller.h"
 #include "install/InstallTexts.h"
 #include "install/InstallationRun.h"
 #include "install/InstallfrmDesign.h"
 #include "package/CombinePath.h"
-#include "package/Expand.h"
-#include "package/LoadSequence.h"
+#include "sysops/DiskSpace.h"
 #include "sysops/FileSystem.h"
-
-TForm1* Form1 = nullptr;
+#include "wizard/WizardTexts.h"
 
 // The window as the installation run sees it.
-class TForm1::RunWindow : public InstallRunWindow {
+class TForm1::RunWindow : public FormRunWindow<InstallRunWindow> {
  public:
-  explicit RunWindow(TForm1& form) : form_(form) {}
-  HWND Handle() const override { return form_.Handle(); }
-  void HideWindow() override { form_.Hide(); }
-  void ShowWindowAgain() override { form_.Show(); }
-  void ProcessMessages() override { form_.App().ProcessMessages(); }
-  std::wstring SelectedDriveRoot() const override { return form_.cdPathCMB->SelectedText(); }
-  void SetInstallDrive(const std::wstring& drive) override { form_.installDrive = drive; }
-  std::wstring Expand(const std::wstring& templateText) const override {
-    return form_.ExpandPlaceholders(templateText);
-  }
-  void Warn(const std::wstring& text) override { gui::ShowWarning(text); }
+  explicit RunWindow(TForm1& form) : FormRunWindow(form), install_(form) {}
+  void ProcessMessages() override { install_.App().ProcessMessages(); }
+  std::wstring SelectedDriveRoot() const override { return install_.cdPathCMB->SelectedText(); }
+  void SetInstallDrive(const std::wstring& drive) override { install_.installDrive = drive; }
 
  private:
-  TForm1& form_;
+  TForm1& install_;
 };
 
 TForm1::TForm1(gui::Application& application, InstallFormEnvironment environment)
-    : gui::Form(application, InstallFormSettings(), InstallFormDesign()),
+    : WizardForm(application, InstallFormSettings(), InstallFormDesign()),
       environment_(std::move(environment)),
       system_(*environment_.system) {
   BindControls();
   BindEvents();
-  versioncxLBL->SetCaption(VersionLabelText(system_.ProductVersion(environment_.programPath)));
+  versioncxLBL->SetCaption(
+      wizard_texts::VersionLabelText(system_.ProductVersion(environment_.programPath)));
   cdPathCMB->Clear();
-  appPath = ExtractFilePath(environment_.programPath);
-  if (appPath.empty() || appPath.back() != L'\\') appPath += L'\\';
-  cdDrive = appPath.substr(0, 2);
-  installDrive = L"C:";
-  LoadDescription();
+  SetWindowMembers(InstallWindowMembers(ExtractFilePath(environment_.programPath)));
+  LoadInstallDescription();
 }
 
 TForm1::~TForm1() { DestroyWindowNow(); }
@@ -84,15 +71,11 @@ void TForm1::BindEvents() {
   InstallFontBTN->onClick = [this] { InstallFontBTNClick(); };
   QuitBTN->onClick = [this] { QuitBTNClick(); };
   finishBTN->onClick = [this] { finishBTNClick(); };
-  for (gui::Control* pointed : std::initializer_list<gui::Control*>{
-           ExecuteEBookBTN, InstallEBookBTN, InstallFontBTN, QuitBTN, selPathNextBTN,
-           selPathReturnBTN, finishBTN, cdPathCMB}) {
-    pointed->onMouseEnter = [this] { BTNMouseEnter(); };
-    pointed->onMouseLeave = [this] { BTNMouseLeave(); };
-  }
+  PointWithHand({ExecuteEBookBTN, InstallEBookBTN, InstallFontBTN, QuitBTN, selPathNextBTN,
+                 selPathReturnBTN, finishBTN, cdPathCMB});
 }
 
-void TForm1::LoadDescription() {
+void TForm1::LoadInstallDescription() {
   const auto loaded = [this] {
     if (!packageInfo.app_caption.empty()) SetCaption(packageInfo.app_caption);
     InstallFontBTN->SetVisible(!packageInfo.font_installer.empty());
@@ -108,15 +91,7 @@ void TForm1::LoadDescription() {
     mErrLabel->SetCaption(install_texts::kLoadFailure);
     mErrLabel->SetVisible(true);
   };
-  if (const auto error = RunLoadSequence(appPath, packageInfo, loaded, failed)) {
-    gui::ShowWarning(*error);
-    endedByLoadError_ = true;
-    App().Terminate();
-  }
-}
-
-std::wstring TForm1::ExpandPlaceholders(const std::wstring& templateText) const {
-  return ::ExpandPlaceholders(templateText, ExpansionContext{appPath, cdDrive, installDrive, &packageInfo});
+  LoadDescription(loaded, failed);
 }
 
 void TForm1::FormActivate() {
@@ -225,7 +200,3 @@ void TForm1::InstallFontBTNClick() {
 }
 
 void TForm1::QuitBTNClick() { Close(); }
-
-void TForm1::BTNMouseEnter() { App().SetScreenCursor(gui::ScreenCursor::HandPoint); }
-
-void TForm1::BTNMouseLeave() { App().SetScreenCursor(gui::ScreenCursor::Arrow); }

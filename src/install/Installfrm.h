@@ -6,22 +6,16 @@
 #include "gui/Containers.h"
 #include "gui/DropDownList.h"
 #include "gui/EditBox.h"
-#include "gui/Form.h"
 #include "gui/Label.h"
 #include "gui/PictureButton.h"
 #include "install/InstallFlow.h"
 #include "install/InstallFormEnvironment.h"
-#include "package/PackageInfo.h"
+#include "wizard/WizardForm.h"
 
-class TForm1 : public gui::Form {
+class TForm1 : public WizardForm {
  public:
   TForm1(gui::Application& application, InstallFormEnvironment environment);
   ~TForm1() override;
-
-  // The description could not be loaded because of an error: the "警告"
-  // box has been shown and the application terminated; the window is
-  // never shown.
-  bool EndedByLoadError() const { return endedByLoadError_; }
 
   // Event handlers.
   void FormActivate();
@@ -33,26 +27,22 @@ class TForm1 : public gui::Form {
   void InstallFontBTNClick();
   void QuitBTNClick();
   void finishBTNClick();
-  void BTNMouseEnter();
-  void BTNMouseLeave();
 
  private:
   class RunWindow;
 
   void BindControls();
   void BindEvents();
-  void LoadDescription();
+  void LoadInstallDescription();
   void AdvancePage();
   void PreviousPage();
   void FillDriveCombo();
   void RunInstallation();
   void PrepareProgramBoxes();
-  std::wstring ExpandPlaceholders(const std::wstring& templateText) const;
 
   InstallFormEnvironment environment_;
   InstallSystem& system_;
   FirstTimeOnly firstActivation_;
-  bool endedByLoadError_ = false;
 
   gui::PageControl* mainPC = nullptr;
   gui::Page* welcomTS = nullptr;
@@ -74,15 +64,8 @@ class TForm1 : public gui::Form {
   gui::CheckBox* runInstallCB = nullptr;
   gui::PictureButton* finishBTN = nullptr;
 
-  std::wstring cdDrive;
-  std::wstring installDrive;
-  std::wstring appPath;
   std::wstring exeName;
   std::wstring exeNameOnUi;
   std::wstring installExeName;
   std::wstring installExeNameOnUi;
-  TPackageInfo packageInfo;
 };
-
-// The install window of this run (install mode only).
-extern TForm1* Form1;

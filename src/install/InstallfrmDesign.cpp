@@ -1,7 +1,7 @@
 #include "install/InstallfrmDesign.h"
 
-#include "../../assets/PictureIds.h"
-#include "gui/ControlIds.h"
+#include "PictureIds.h"
+#include "wizard/ControlIds.h"
 #include "install/InstallTexts.h"
 
 using namespace gui;

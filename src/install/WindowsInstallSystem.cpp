@@ -3,7 +3,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "install/DiskSpace.h"
+#include "sysops/DiskSpace.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 
@@ -23,9 +23,7 @@ class WindowsInstallSystem : public InstallSystem {
   bool IsReadOnlyVolume(const std::wstring& path) override { return ::IsReadOnlyVolume(path); }
   std::uint64_t FreeBytes(const std::wstring& path) override { return GetDiskFreeBytes(path); }
   std::optional<std::uint64_t> TotalFreeBytes(const std::wstring& driveRoot) override {
-    ULARGE_INTEGER available, total, free;
-    if (!::GetDiskFreeSpaceExW(driveRoot.c_str(), &available, &total, &free)) return std::nullopt;
-    return free.QuadPart;
+    return GetTotalFreeBytes(driveRoot);
   }
   bool IsProcessRunning(const std::wstring& programPath) override {
     return ::IsProcessRunning(programPath.c_str());

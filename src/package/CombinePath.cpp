@@ -1,6 +1,6 @@
 #include "package/CombinePath.h"
 
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "package/JsonTree.h"
 #include "package/PackageInfo.h"
-#include "package/QarnError.h"
-#include "package/Utf.h"
+#include "base/QarnError.h"
+#include "base/Utf.h"
 #include "package/ValueText.h"
 #include "package/WholeNumber.h"
 

@@ -2,9 +2,9 @@
 
 #include "package/CombinePath.h"
 #include "package/Description.h"
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 #include "package/TextFile.h"
-#include "package/Utf.h"
+#include "base/Utf.h"
 
 std::optional<std::wstring> RunLoadSequenceForMessage(const std::wstring& folder, TPackageInfo& info,
                                                       const std::function<void()>& onLoaded,
@@ -17,10 +17,8 @@ std::optional<std::wstring> RunLoadSequenceForMessage(const std::wstring& folder
       if (onFailed) onFailed();
     }
     return std::nullopt;
-  } catch (const QarnError& error) {
-    return error.Message();
-  } catch (const std::exception& error) {
-    return Utf8ToWide(error.what());
+  } catch (const std::exception&) {
+    return CurrentExceptionMessage();
   }
 }
 

@@ -1,7 +1,7 @@
 #include "package/TextDecode.h"
 
-#include "package/AnsiCodePage.h"
-#include "package/Utf.h"
+#include "base/AnsiCodePage.h"
+#include "base/Utf.h"
 
 namespace {
 

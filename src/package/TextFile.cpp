@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "package/FileBytes.h"
+#include "base/FileBytes.h"
 #include "package/TextDecode.h"
 
 namespace {

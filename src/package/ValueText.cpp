@@ -4,7 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include "package/JsonTree.h"
-#include "package/Utf.h"
+#include "base/Utf.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "package/Expand.h"
 #include "package/LoadSequence.h"
 #include "package/PackageInfo.h"
-#include "package/Utf.h"
+#include "package/WindowMembers.h"
+#include "base/Utf.h"
 #include "qarncheck/RecordJson.h"
 
 namespace {
@@ -62,8 +63,6 @@ int Dump(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
   return loaded.exitCode;
 }
 
-std::wstring FirstTwo(const std::wstring& text) { return text.substr(0, 2); }
-
 int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
   if (arguments.size() < 2) return UsageError(output, "expand needs a FOLDER");
   const std::wstring& folder = arguments[1];
@@ -90,15 +89,8 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
   if (next == arguments.size()) return UsageError(output, "expand needs at least one TEMPLATE");
 
   // The members each window sets before it loads its description.
-  ExpansionContext context;
-  if (uninstall) {
-    context.appPath = folder;
-    context.installDrive = FirstTwo(folder);
-  } else {
-    context.appPath = folder.empty() || folder.back() == L'\\' ? folder : folder + L'\\';
-    context.cdDrive = FirstTwo(context.appPath);
-    context.installDrive = L"C:";
-  }
+  const WindowMembers members = uninstall ? UninstallWindowMembers(folder) : InstallWindowMembers(folder);
+  ExpansionContext context{members.appPath, members.cdDrive, members.installDrive, nullptr};
   Loaded loaded = Load(context.appPath, output);
   if (loaded.exitCode == kCheckLoadError) return loaded.exitCode;
   if (appPath) context.appPath = *appPath;

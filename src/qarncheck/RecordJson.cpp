@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "package/PackageInfo.h"
-#include "package/Utf.h"
+#include "base/Utf.h"
 
 namespace {
 

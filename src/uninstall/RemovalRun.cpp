@@ -7,13 +7,14 @@
 #include "package/CombinePath.h"
 #include "package/Description.h"
 #include "package/PackageInfo.h"
-#include "package/QarnError.h"
-#include "package/Utf.h"
+#include "base/QarnError.h"
+#include "base/Utf.h"
 #include "sysops/DeleteGuard.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "uninstall/RemovalTargets.h"
 #include "uninstall/UninstallTexts.h"
+#include "wizard/WizardTexts.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool EBookProgramReleased(const TPackageInfo& info, RemovalRunWindow& window) {
   const std::wstring program = window.Expand(info.ebook_exe);
   if (!IsProcessRunning(program.c_str())) return true;
   if (DeleteSingleFile(program)) return true;
-  window.Warn(uninstall_texts::kRunningStart + program + uninstall_texts::kRunningEnd);
+  window.Warn(wizard_texts::RunningProgramText(program));
   return false;
 }
 
@@ -125,11 +126,6 @@ void RemoveEBookShortcut(const TPackageInfo& info, const RemovalRunWindow& windo
   DeleteTree(CombinePath(DesktopFolder(window), info.ebook_sc + L".lnk"), window);
 }
 
-std::wstring DescriptionOf(const std::exception& error) {
-  if (const auto* own = dynamic_cast<const QarnError*>(&error)) return own->Message();
-  return Utf8ToWide(error.what());
-}
-
 }  // namespace
 
 void RunRemovalFor(const TPackageInfo& info, RemovalRunWindow& window) {
@@ -143,10 +139,10 @@ void RunRemovalFor(const TPackageInfo& info, RemovalRunWindow& window) {
     RemoveDesktopShortcuts(info, window);
     RemoveStartMenuGroups(info, window);
     RemoveEBookShortcut(info, window);
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // What was deleted stays deleted; the window comes back on the page the
     // run had reached.
-    window.ShowPlainMessage(uninstall_texts::kErrorStart + DescriptionOf(error));
+    window.ShowPlainMessage(uninstall_texts::kErrorStart + CurrentExceptionMessage());
   }
   window.ShowWindowAgain();
 }

@@ -16,8 +16,6 @@ constexpr wchar_t kFinishHint[] = L"請點選完成按鈕退出反安裝程序�
 constexpr wchar_t kRemoveButton[] = L"移除";
 constexpr wchar_t kCancelButton[] = L"取消";
 constexpr wchar_t kFinishButton[] = L"完成";
-constexpr wchar_t kRunningStart[] = L"發現";
-constexpr wchar_t kRunningEnd[] = L"運行中，請先關閉該程式。";
 constexpr wchar_t kErrorStart[] = L"錯誤：";
 
 }  // namespace uninstall_texts

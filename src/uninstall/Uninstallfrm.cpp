@@ -1,47 +1,34 @@
 #include "uninstall/Uninstallfrm.h"
 
-#include "app/ModeSelection.h"
-#include "app/RemoveArgument.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
-#include "package/Expand.h"
-#include "package/LoadSequence.h"
 #include "sysops/Qarnfileop.h"
 #include "uninstall/UninstallTexts.h"
 #include "uninstall/UninstallfrmDesign.h"
-
-TForm2* Form2 = nullptr;
+#include "wizard/WizardTexts.h"
 
 // The window as the removal run sees it.
-class TForm2::RunWindow : public RemovalRunWindow {
+class TForm2::RunWindow : public FormRunWindow<RemovalRunWindow> {
  public:
-  explicit RunWindow(TForm2& form) : form_(form) {}
-  HWND Handle() const override { return form_.Handle(); }
-  void HideWindow() override { form_.Hide(); }
-  void ShowWindowAgain() override { form_.Show(); }
+  explicit RunWindow(TForm2& form) : FormRunWindow(form), uninstall_(form) {}
   // The pages show no tabs; the page control turns the page itself.
-  void NextPage() override { form_.PageControl1->SelectNextPage(true); }
-  std::wstring Expand(const std::wstring& templateText) const override {
-    return form_.ExpandPlaceholders(templateText);
-  }
-  void Warn(const std::wstring& text) override { gui::ShowWarning(text); }
-  void ShowPlainMessage(const std::wstring& text) override { gui::ShowMessage(form_.App(), text); }
+  void NextPage() override { uninstall_.PageControl1->SelectNextPage(true); }
+  void ShowPlainMessage(const std::wstring& text) override { gui::ShowMessage(uninstall_.App(), text); }
 
  private:
-  TForm2& form_;
+  TForm2& uninstall_;
 };
 
-TForm2::TForm2(gui::Application& application, RemovalRunner runRemoval)
-    : gui::Form(application, UninstallFormSettings(), UninstallFormDesign()),
+TForm2::TForm2(gui::Application& application, const std::wstring& removeFolder,
+               RemovalRunner runRemoval)
+    : WizardForm(application, UninstallFormSettings(), UninstallFormDesign()),
       runRemoval_(std::move(runRemoval)) {
   BindControls();
   BindEvents();
-  versioncxLBL->SetCaption(VersionLabelText(GetProductVersion(gui::ProgramFilePath())));
-  appPath = removeArgument;
-  cdDrive.clear();
-  installDrive = removeArgument.substr(0, 2);
+  versioncxLBL->SetCaption(wizard_texts::VersionLabelText(GetProductVersion(gui::ProgramFilePath())));
+  SetWindowMembers(UninstallWindowMembers(removeFolder));
   PageControl1->SetActivePage(*firstTS);
-  LoadDescription();
+  LoadUninstallDescription();
 }
 
 TForm2::~TForm2() { DestroyWindowNow(); }
@@ -62,13 +49,10 @@ void TForm2::BindEvents() {
   btnRemove->onClick = [this] { btnRemoveClick(); };
   btnCancel->onClick = [this] { btnCancelClick(); };
   finishBTN->onClick = [this] { finishBTNClick(); };
-  for (gui::Control* pointed : {btnRemove, btnCancel, finishBTN}) {
-    pointed->onMouseEnter = [this] { BTNMouseEnter(); };
-    pointed->onMouseLeave = [this] { BTNMouseLeave(); };
-  }
+  PointWithHand({btnRemove, btnCancel, finishBTN});
 }
 
-void TForm2::LoadDescription() {
+void TForm2::LoadUninstallDescription() {
   const auto loaded = [this] {
     if (!packageInfo.app_caption.empty()) SetCaption(packageInfo.app_caption);
     titlecxLBL->SetCaption(uninstall_texts::kRemoveTitleStart + packageInfo.title);
@@ -79,16 +63,7 @@ void TForm2::LoadDescription() {
     msgcxLBL->SetCaption(uninstall_texts::kLoadFailureMessage);
     btnRemove->SetVisible(false);
   };
-  if (const auto error = RunLoadSequence(appPath, packageInfo, loaded, failed)) {
-    gui::ShowWarning(*error);
-    endedByLoadError_ = true;
-    App().Terminate();
-  }
-}
-
-std::wstring TForm2::ExpandPlaceholders(const std::wstring& templateText) const {
-  return ::ExpandPlaceholders(templateText,
-                              ExpansionContext{appPath, cdDrive, installDrive, &packageInfo});
+  LoadDescription(loaded, failed);
 }
 
 void TForm2::btnRemoveClick() {
@@ -102,7 +77,3 @@ void TForm2::btnRemoveClick() {
 void TForm2::btnCancelClick() { Close(); }
 
 void TForm2::finishBTNClick() { Close(); }
-
-void TForm2::BTNMouseEnter() { App().SetScreenCursor(gui::ScreenCursor::HandPoint); }
-
-void TForm2::BTNMouseLeave() { App().SetScreenCursor(gui::ScreenCursor::Arrow); }

@@ -1,7 +1,7 @@
 #include "uninstall/UninstallfrmDesign.h"
 
-#include "../../assets/PictureIds.h"
-#include "gui/ControlIds.h"
+#include "PictureIds.h"
+#include "wizard/ControlIds.h"
 #include "uninstall/UninstallTexts.h"
 
 using namespace gui;

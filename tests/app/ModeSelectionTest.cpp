@@ -43,6 +43,7 @@ TEST(SelectMode, RemoveWordDecidesTheWizard) {
       {L"remove \"C:\\My Books\"", true, L"\"C:\\My Books\""},
       {L"remove C:\\Books\\", true, L"C:\\Books\\"},
       {L"/q remove C:\\X", true, L"C:\\X"},
+      {L"remove D:\\remove me", true, L"D:\\remove me"},  // the first "remove " counts
       {L"remove\tC:\\X", false, L""},
   };
   for (const auto& c : cases) {
@@ -50,11 +51,6 @@ TEST(SelectMode, RemoveWordDecidesTheWizard) {
     EXPECT_EQ(d.uninstall, c.uninstall) << c.arguments;
     EXPECT_EQ(d.removeArgument, c.removeArgument) << c.arguments;
   }
-}
-
-TEST(VersionLabelText, ColonWithoutBlank) {
-  EXPECT_EQ(VersionLabelText(L"1.0.4.0"), L"版本:1.0.4.0");
-  EXPECT_EQ(VersionLabelText(L""), L"版本:");
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
-#include "gui/ControlIds.h"
+#include "wizard/ControlIds.h"
+#include "base/win/Unique.h"
 
 using namespace e2e;
 
@@ -46,13 +47,13 @@ TEST_F(Fault, HeldAndReadOnlyDestinationsTheRunGoesOnAndTheUserIsTold) {
   ASSERT_TRUE(WriteUtf8(kTarget + L"\\唯讀.txt", L"舊的唯讀內容"));
   ASSERT_TRUE(SetFileAttributesW((kTarget + L"\\唯讀.txt").c_str(), FILE_ATTRIBUTE_READONLY));
   // Held open by this process with no sharing at all, as another program may.
-  HANDLE held = CreateFileW((kTarget + L"\\佔用中.txt").c_str(), GENERIC_READ, 0, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  UniqueFileHandle held(CreateFileW((kTarget + L"\\佔用中.txt").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
 
   Wizard wizard(MakeCase(L"fault", kFaultDescription));
   const std::vector<ShownBox> seen = InstallToE(wizard);
-  CloseHandle(held);
+  held.reset();
 
   // The user is told once, with the log's path.
   const auto logs = LogFilesIn(L"C:\\禾嶺故障");

@@ -9,7 +9,7 @@
 
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
-#include "gui/ControlIds.h"
+#include "wizard/ControlIds.h"
 
 using namespace e2e;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e/driver/Text.h"
-#include "gui/ControlIds.h"
+#include "wizard/ControlIds.h"
 
 namespace e2e {
 

@@ -4,7 +4,7 @@
 
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
-#include "gui/ControlIds.h"
+#include "wizard/ControlIds.h"
 
 using namespace e2e;
 
@@ -58,7 +58,10 @@ TEST_F(SelectPage, RefusesTheBlankEntryAndTheDiscDriveAndStaysOnThePage) {
   EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
 
   Choose(wizard, L"D:\\");
-  EXPECT_EQ(U8(wizard.Text(IDC_INSTALLPATHEDT)), U8(L"D:\\" + kSampleFolder));
+  // The change notice is posted: the page shows the new folder a moment later.
+  const std::wstring folderOnD = L"D:\\" + kSampleFolder;
+  EXPECT_TRUE(WaitUntil([&] { return wizard.Text(IDC_INSTALLPATHEDT) == folderOnD; }, 3000))
+      << "install folder shown: " << U8(wizard.Text(IDC_INSTALLPATHEDT));
   ExpectRefusal(wizard, L"指定路徑為光碟機，請選擇其他安裝位置。", L"警告");
   EXPECT_TRUE(wizard.WaitForPage(IDC_SELECTTS, 3000));
   EXPECT_TRUE(EntriesIn(L"E:").empty());

@@ -11,12 +11,12 @@ TEST(ResolveFontFace, KeepsAnInstalledFaceAndReplacesAMissingOneWithAChineseFace
   EXPECT_EQ(gui::ResolveFontFace(fallback), fallback);  // installed: kept
 
   // The face drawn for a missing face has glyphs for the wizard's texts.
-  gui::UniqueFont font = gui::CreateDesignedFont(gui::FontSpec{missing, 24});
+  UniqueFont font = gui::CreateDesignedFont(gui::FontSpec{missing, 24});
   ASSERT_TRUE(font);
-  gui::ScreenDC screen;
-  gui::SelectedObject selected(screen.get(), font.get());
+  const auto screen = BorrowDC(nullptr);
+  const auto selected = SelectInto(screen.get().dc, font.get());
   WORD glyphs[3] = {};
-  ASSERT_NE(::GetGlyphIndicesW(screen.get(), L"安裝精", 3, glyphs, GGI_MARK_NONEXISTING_GLYPHS),
+  ASSERT_NE(::GetGlyphIndicesW(screen.get().dc, L"安裝精", 3, glyphs, GGI_MARK_NONEXISTING_GLYPHS),
             GDI_ERROR);
   for (WORD glyph : glyphs) EXPECT_NE(glyph, 0xFFFF);
 }

@@ -10,8 +10,8 @@
 #include "gui/Label.h"
 #include "gui/PictureBox.h"
 #include "gui/PictureButton.h"
-#include "gui/WindowTestSupport.h"
-#include "package/QarnError.h"
+#include "support/WindowTestSupport.h"
+#include "base/QarnError.h"
 
 using namespace gui;
 using window_test::BoxWatcher;
@@ -61,6 +61,10 @@ class FormTest : public ::testing::Test {
     app.SetTitle(L"測試程式");
     app.SetMainForm(&form);
   }
+  void TearDown() override {
+    const std::string report = unexpected_.Report();
+    EXPECT_TRUE(report.empty()) << report;
+  }
   ~FormTest() override { app.SetMainForm(nullptr); }
 
   HWND Child(int id) const { return FindById(form.Handle(), id); }
@@ -69,6 +73,7 @@ class FormTest : public ::testing::Test {
     app.ProcessMessages();
   }
 
+  window_test::UnexpectedBoxes unexpected_;
   Application app;
   Form form;
 };
@@ -115,6 +120,26 @@ TEST_F(FormTest, ShowsOnlyTheActivePage) {
   EXPECT_EQ(pages.ActivePageIndex(), 0);
   EXPECT_TRUE(::IsWindowVisible(Child(101)));
   EXPECT_FALSE(::IsWindowVisible(Child(102)));
+}
+
+// The keyboard must never be left on a page that went away: the focus moves
+// to the first control of the page shown, and stays where it is when it was
+// not on the old page.
+TEST_F(FormTest, APageChangeTakesTheFocusAlong) {
+  auto& pages = form.Get<PageControl>(L"pages");
+  form.Show();
+  ::SetForegroundWindow(form.Handle());
+  ::SetFocus(Child(122));  // "done" on the second page
+  ASSERT_EQ(::GetFocus(), Child(122));
+  pages.SelectNextPage(false);
+  HWND focus = ::GetFocus();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(::IsChild(Child(101), focus)) << "focus stayed on the hidden page";
+  EXPECT_EQ(focus, ::GetNextDlgTabItem(form.Handle(), nullptr, FALSE));
+
+  ::SetFocus(Child(117));  // "back" on the first page
+  pages.SelectNextPage(true);
+  EXPECT_TRUE(::IsChild(Child(102), ::GetFocus())) << "focus stayed on the hidden page";
 }
 
 TEST_F(FormTest, PictureButtonsAndCheckBoxesAnswerTheButtonMessages) {
@@ -235,10 +260,10 @@ TEST_F(FormTest, DrawsPlainlyWithoutItsPictures) {
   form.Get<PageControl>(L"pages").SetActivePageIndex(0);
   // Let the button paint itself into a bitmap of ours.
   HWND button = Child(112);
-  ScreenDC screen;
-  UniqueMemoryDC memory(::CreateCompatibleDC(screen.get()));
-  UniqueBitmap canvas(::CreateCompatibleBitmap(screen.get(), 184, 60));
-  SelectedObject selected(memory.get(), canvas.get());
+  const auto screen = BorrowDC(nullptr);
+  UniqueMemoryDC memory(::CreateCompatibleDC(screen.get().dc));
+  UniqueBitmap canvas(::CreateCompatibleBitmap(screen.get().dc, 184, 60));
+  const auto selected = SelectInto(memory.get(), canvas.get());
   ::SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
   // The plain face is blue, with the spoken name written in white.
   const COLORREF middle = ::GetPixel(memory.get(), 12, 30);

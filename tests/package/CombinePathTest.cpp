@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 
 namespace {
 

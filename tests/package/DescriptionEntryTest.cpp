@@ -2,7 +2,7 @@
 
 #include "package/Description.h"
 #include "package/PackageInfo.h"
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "package/PackageInfo.h"
-#include "package/QarnError.h"
-#include "package/TempFolder.h"
+#include "base/QarnError.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "package/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

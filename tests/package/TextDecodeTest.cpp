@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "package/Utf.h"
+#include "base/Utf.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "package/JsonTree.h"
-#include "package/TempFolder.h"
+#include "support/TempFolder.h"
 #include "qarncheck/Process.h"
 
 namespace {

@@ -90,4 +90,38 @@ TEST(DeleteRefusalText, LetsTheRunsDeleteTheirOwnFilesAndGroups) {
   }
 }
 
+// Windows compares names without case in every script that has case; a
+// kept folder spelt in the other case must still be refused, and letters
+// that only look alike must not meet.
+TEST(DeleteRefusalText, ComparesLettersOfEveryCasedScriptWithoutCase) {
+  const struct {
+    const wchar_t* kept;
+    const wchar_t* spelt;
+  } pairs[] = {
+      {L"C:\\Users\\ÉLODIE", L"C:\\users\\élodie"},            // Latin-1
+      {L"C:\\Users\\Ÿves", L"C:\\users\\ÿVES"},                // ÿ and Ÿ lie far apart
+      {L"C:\\Users\\ŁUKASZ", L"C:\\users\\łukasz"},            // Latin Extended-A, even/odd pairs
+      {L"C:\\Users\\ŐRS", L"C:\\users\\őrs"},
+      {L"C:\\Users\\ĽUBO", L"C:\\users\\ľubo"},                // odd/even pairs
+      {L"C:\\Users\\ŽOFIA", L"C:\\users\\žofia"},
+      {L"C:\\Users\\ΑΛΕΞΗΣ", L"C:\\users\\αλεξησ"},            // Greek
+      {L"C:\\Users\\ДМИТРИЙ", L"C:\\users\\дмитрий"},          // Cyrillic
+      {L"C:\\Users\\ЁЖИК", L"C:\\users\\ёжик"},
+  };
+  for (const auto& pair : pairs) {
+    EXPECT_NE(DeleteRefusalText(pair.spelt, {pair.kept}), L"") << pair.spelt;
+    EXPECT_NE(DeleteRefusalText(pair.kept, {pair.spelt}), L"") << pair.kept;
+  }
+  const struct {
+    const wchar_t* kept;
+    const wchar_t* other;
+  } strangers[] = {
+      {L"C:\\×", L"C:\\÷"},  // signs, not letters
+      {L"C:\\數學", L"C:\\数学"},
+  };
+  for (const auto& stranger : strangers) {
+    EXPECT_EQ(DeleteRefusalText(stranger.other, {stranger.kept}), L"") << stranger.other;
+  }
+}
+
 }  // namespace

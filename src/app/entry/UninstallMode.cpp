@@ -1,8 +1,11 @@
 #include "app/entry/MainForms.h"
 #include "uninstall/Uninstallfrm.h"
 
+std::wstring removeArgument;
+TForm2* Form2 = nullptr;
+
 std::unique_ptr<gui::Form> CreateUninstallForm(gui::Application& application) {
-  auto form = std::make_unique<TForm2>(application);
+  auto form = std::make_unique<TForm2>(application, removeArgument);
   Form2 = form.get();
   return form;
 }

@@ -2,9 +2,21 @@
 #include <windows.h>
 
 #include "app/ModeSelection.h"
-#include "app/RemoveArgument.h"
 #include "app/entry/MainForms.h"
 #include "gui/Application.h"
+
+namespace {
+
+// Form1 and Form2 are cleared before the window they name is destroyed,
+// however the message loop ends.
+struct MainFormNames {
+  ~MainFormNames() {
+    Form1 = nullptr;
+    Form2 = nullptr;
+  }
+};
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   gui::Application application(instance);
@@ -12,6 +24,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     application.Initialize();
     const ModeDecision mode = SelectMode(ArgumentsFromCommandLine(::GetCommandLineW()));
     std::unique_ptr<gui::Form> mainForm;
+    const MainFormNames names;
     if (mode.uninstall) {
       removeArgument = mode.removeArgument;
       mainForm = CreateUninstallForm(application);

@@ -1,4 +1,4 @@
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 #include "sysops/DriveList.h"
 #include "sysops/FileSystem.h"
 #include "sysops/PathText.h"

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 #include "sysops/PathText.h"
-#include "sysops/win/Unique.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ std::optional<DWORD> AttributesOfTarget(const std::wstring& path) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return attributes;
   // Opening without FILE_FLAG_OPEN_REPARSE_POINT follows the link.
-  const UniqueHandle target(CreateFileW(path.c_str(), 0,
+  const UniqueFileHandle target(CreateFileW(path.c_str(), 0,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!target) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!GetFileInformationByHandle(target.Get(), &information)) return std::nullopt;
+  if (!GetFileInformationByHandle(target.get(), &information)) return std::nullopt;
   return information.dwFileAttributes;
 }
 

@@ -8,7 +8,7 @@
 #include "sysops/FileSystem.h"
 #include "sysops/PathText.h"
 #include "sysops/Qarnfileop.h"
-#include "sysops/win/Unique.h"
+#include "base/win/Unique.h"
 
 #if !defined(_WIN64)
 static_assert(sizeof(SHELLEXECUTEINFOW) == 60, "32-bit shell request layout");
@@ -44,16 +44,16 @@ bool IsProcessRunning(const wchar_t* programPath) {
   if (!FileExists(path)) return false;
   const std::wstring fileName = TextAfterLastBackslash(path);
 
-  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (!snapshot) return false;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);
-  if (!Process32FirstW(snapshot.Get(), &entry)) return false;
+  if (!Process32FirstW(snapshot.get(), &entry)) return false;
   do {
     // Whole names, case included: a name the entry could not hold never
     // matches a shorter one it did.
     const std::size_t length = wcsnlen(entry.szExeFile, MAX_PATH);
     if (fileName.compare(0, std::wstring::npos, entry.szExeFile, length) == 0) return true;
-  } while (Process32NextW(snapshot.Get(), &entry));
+  } while (Process32NextW(snapshot.get(), &entry));
   return false;
 }

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "package/QarnError.h"
+#include "base/QarnError.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "sysops/ShellRequest.h"

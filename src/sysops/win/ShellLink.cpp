@@ -5,7 +5,7 @@
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "sysops/ShellLinkFields.h"
-#include "sysops/win/Unique.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -30,19 +30,19 @@ void Apply(IShellLinkW& link, const ShellLinkWrite& write) {
 
 int CreateShellLink(const std::wstring& target, const std::wstring& workingDirectory,
                     const std::wstring& linkFile, const std::wstring& arguments) {
-  const ComApartment apartment;
+  const UniqueComInit com = InitializeCom();
   ComPtr<IShellLinkW> link;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              link.PutVoid()))) {
+                              link.put_void()))) {
     return 0;
   }
   // Replaced, not kept: a failed save then leaves no stale shortcut behind.
   if (FileExists(linkFile)) DeleteFileW(linkFile.c_str());
   for (const ShellLinkWrite& write : ShellLinkWrites(target, workingDirectory, arguments)) {
-    Apply(*link.Get(), write);
+    Apply(*link.get(), write);
   }
   ComPtr<IPersistFile> file;
-  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void()))) {
     file->Save(linkFile.c_str(), FALSE);
   }
   return 0;

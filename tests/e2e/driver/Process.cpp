@@ -11,39 +11,37 @@ Process::Process(const std::wstring& program, const std::wstring& arguments,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
     return;
   }
-  CloseHandle(info.hThread);
-  process_ = info.hProcess;
+  const UniqueHandle thread(info.hThread);
+  process_.reset(info.hProcess);
   id_ = info.dwProcessId;
 }
 
-Process::Process(Process&& other) noexcept : process_(other.process_), id_(other.id_) {
-  other.process_ = nullptr;
+Process::Process(Process&& other) noexcept : process_(std::move(other.process_)), id_(other.id_) {
   other.id_ = 0;
 }
 
 Process::~Process() {
   if (!process_) return;
   Kill();
-  CloseHandle(process_);
 }
 
 bool Process::Running() const {
-  return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+  return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
 bool Process::WaitForExit(DWORD milliseconds) const {
-  return process_ && WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+  return process_ && WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
 DWORD Process::ExitCode() const {
   DWORD code = STILL_ACTIVE;
-  if (process_) GetExitCodeProcess(process_, &code);
+  if (process_) GetExitCodeProcess(process_.get(), &code);
   return code;
 }
 
 void Process::Kill() {
   if (Running()) {
-    TerminateProcess(process_, 1);
-    WaitForSingleObject(process_, 5000);
+    TerminateProcess(process_.get(), 1);
+    WaitForSingleObject(process_.get(), 5000);
   }
 }

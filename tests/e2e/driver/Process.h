@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/win/Unique.h"
+
 class Process {
  public:
   // Starts `program` with `arguments` (appended after the quoted program
@@ -16,7 +18,7 @@ class Process {
   Process(const Process&) = delete;
   ~Process();
 
-  bool Started() const { return process_ != nullptr; }
+  bool Started() const { return static_cast<bool>(process_); }
   DWORD Id() const { return id_; }
   bool Running() const;
   // True when the program ended within the time; its exit code then.
@@ -25,6 +27,6 @@ class Process {
   void Kill();
 
  private:
-  HANDLE process_ = nullptr;
+  UniqueHandle process_;
   DWORD id_ = 0;
 };

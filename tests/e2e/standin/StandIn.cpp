@@ -13,6 +13,7 @@
 #include <string>
 
 #include "e2e/driver/Text.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -34,13 +35,12 @@ void WriteMarker(const std::wstring& commandLine) {
   if (folder.empty()) folder = L"C:\\qarn-markers";
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring path = folder + L"\\" + OwnFileName() + L".txt";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return;
   const std::string bytes = ToUtf8(commandLine);
   DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
+  WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 int StaySeconds(const std::wstring& commandLine) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "package/TempFolder.h"
+#include "support/TempFolder.h"
 #include "package/TextFile.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "package/TempFolder.h"
-#include "package/Utf.h"
+#include "support/TempFolder.h"
+#include "base/Utf.h"
 
 ProcessResult RunQarnCheckProcess(const std::vector<std::wstring>& arguments) {
   const TempFolder capture;

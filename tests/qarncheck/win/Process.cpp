@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "package/TempFolder.h"
-#include "package/Utf.h"
-#include "package/win/KernelHandle.h"
+#include "support/TempFolder.h"
+#include "base/Utf.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ ProcessResult RunQarnCheckProcess(const std::vector<std::wstring>& arguments) {
   std::wstring commandLine = Quoted(program);
   for (const auto& argument : arguments) commandLine += L" " + Quoted(argument);
   {
-    const KernelHandle out(CreateCaptureFile(capture.PathOf(L"out")));
-    const KernelHandle err(CreateCaptureFile(capture.PathOf(L"err")));
+    const UniqueFileHandle out(CreateCaptureFile(capture.PathOf(L"out")));
+    const UniqueFileHandle err(CreateCaptureFile(capture.PathOf(L"err")));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -63,9 +63,14 @@ ProcessResult RunQarnCheckProcess(const std::vector<std::wstring>& arguments) {
                         nullptr, nullptr, &startup, &process)) {
       return result;
     }
-    const KernelHandle processHandle(process.hProcess);
-    const KernelHandle threadHandle(process.hThread);
-    WaitForSingleObject(process.hProcess, INFINITE);
+    const UniqueHandle processHandle(process.hProcess);
+    const UniqueHandle threadHandle(process.hThread);
+    // qarncheck reads one small description; a minute means it hangs.
+    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
+      TerminateProcess(process.hProcess, 99);
+      result.err = "qarncheck did not end within 60 s";
+      return result;
+    }
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
     result.exitCode = static_cast<int>(exitCode);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "WineSupport.h"
-#include "install/DiskSpace.h"
+#include "support/WineSupport.h"
+#include "sysops/DiskSpace.h"
 #include "sysops/Qarnfileop.h"
 
 namespace {

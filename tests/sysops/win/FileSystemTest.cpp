@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "WineSupport.h"
-#include "package/QarnError.h"
+#include "support/WineSupport.h"
+#include "base/QarnError.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "WineSupport.h"
+#include "support/WineSupport.h"
 #include "sysops/Qarnfileop.h"
-#include "sysops/win/Unique.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ class RunningSleeper : public ::testing::Test {
     std::filesystem::copy_file(std::filesystem::path(WinePathOfBuildFile(QARN_SLEEPER_EXE)),
                                std::filesystem::path(program));
     eventName = L"qarn-sysops-sleeper-" + std::to_wstring(GetCurrentProcessId());
-    done.Reset(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    done.reset(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
     ASSERT_TRUE(done);
   }
   void TearDown() override {
-    SetEvent(done.Get());
+    SetEvent(done.get());
     Eventually([&] { return !IsProcessRunning(program.c_str()); });
   }
   // Started hidden, as the welcome page starts the e-book opener.
@@ -62,7 +62,7 @@ TEST_F(RunningSleeper, FoundByItsFileNameWhileItRunsAndNotAfter) {
   WriteTextFile(scratch / L"other\\QarnSleeper.exe", "MZ");
   EXPECT_TRUE(IsProcessRunning((scratch / L"other\\QarnSleeper.exe").c_str()));
 
-  SetEvent(done.Get());
+  SetEvent(done.get());
   EXPECT_TRUE(Eventually([&] { return !IsProcessRunning(program.c_str()); }));
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WineSupport.h"
+#include "support/WineSupport.h"
 #include "sysops/Qarnfileop.h"
 #include "sysops/win/DeleteSafety.h"
 
@@ -134,10 +134,44 @@ TEST_F(ShellFileOperations, DeleteRefusesAPathTheShellListCannotHold) {
 // desktop and documents lead to the Unix home folder.
 TEST(DeleteRefusal, GuardsEveryLiveFolderThatMustSurviveInAnySpelling) {
   const std::vector<std::wstring> folders = FoldersThatMustSurvive();
-  wchar_t windows[MAX_PATH] = {};
-  ASSERT_TRUE(GetWindowsDirectoryW(windows, MAX_PATH));
-  EXPECT_NE(std::find(folders.begin(), folders.end(), std::wstring(windows)), folders.end());
-  ASSERT_GE(folders.size(), 12u);
+  // Every folder of the list, by name: a folder dropped from it would be
+  // deletable again, which a count would not notice.
+  const struct {
+    int csidl;
+    const char* name;
+  } expected[] = {
+      {CSIDL_WINDOWS, "Windows"},
+      {CSIDL_SYSTEM, "System"},
+      {CSIDL_SYSTEMX86, "System (x86)"},
+      {CSIDL_FONTS, "Fonts"},
+      {CSIDL_PROGRAM_FILES, "Program Files"},
+      {CSIDL_PROGRAM_FILESX86, "Program Files (x86)"},
+      {CSIDL_PROGRAM_FILES_COMMON, "Common Files"},
+      {CSIDL_PROGRAM_FILES_COMMONX86, "Common Files (x86)"},
+      {CSIDL_PROFILE, "the user's profile"},
+      {CSIDL_DESKTOPDIRECTORY, "Desktop"},
+      {CSIDL_COMMON_DESKTOPDIRECTORY, "Public Desktop"},
+      {CSIDL_STARTMENU, "Start Menu"},
+      {CSIDL_COMMON_STARTMENU, "common Start Menu"},
+      {CSIDL_PROGRAMS, "Programs"},
+      {CSIDL_COMMON_PROGRAMS, "common Programs"},
+      {CSIDL_PERSONAL, "Documents"},
+      {CSIDL_COMMON_DOCUMENTS, "Public Documents"},
+      {CSIDL_APPDATA, "AppData\\Roaming"},
+      {CSIDL_LOCAL_APPDATA, "AppData\\Local"},
+      {CSIDL_COMMON_APPDATA, "ProgramData"},
+  };
+  for (const auto& folder : expected) {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, folder.csidl, nullptr, SHGFP_TYPE_CURRENT, path))) continue;
+    EXPECT_NE(std::find(folders.begin(), folders.end(), std::wstring(path)), folders.end())
+        << folder.name << " is not among the folders that must survive";
+  }
+  for (const wchar_t* variable : {L"ProgramW6432", L"CommonProgramW6432"}) {
+    wchar_t path[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(variable, path, MAX_PATH) == 0) continue;
+    EXPECT_NE(std::find(folders.begin(), folders.end(), std::wstring(path)), folders.end()) << variable;
+  }
 
   for (const auto& folder : folders) {
     std::wstring shouted = folder;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "WineSupport.h"
+#include "support/WineSupport.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
-#include "sysops/win/Unique.h"
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -45,14 +45,14 @@ struct SavedLink {
 
 SavedLink ReadLink(const std::wstring& linkFile) {
   SavedLink saved;
-  const ComApartment apartment;
+  const UniqueComInit com = InitializeCom();
   ComPtr<IShellLinkW> link;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              link.PutVoid()))) {
+                              link.put_void()))) {
     return saved;
   }
   ComPtr<IPersistFile> file;
-  if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid())) ||
+  if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void())) ||
       FAILED(file->Load(linkFile.c_str(), STGM_READ))) {
     return saved;
   }

@@ -10,7 +10,7 @@
 #include "package/Description.h"
 #include "package/Expand.h"
 #include "package/TextFile.h"
-#include "package/Utf.h"
+#include "base/Utf.h"
 #include "support/RemovalTestSupport.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"

@@ -8,6 +8,7 @@
 #include "support/RemovalTestSupport.h"
 #include "sysops/Qarnfileop.h"
 #include "uninstall/RemovalRun.h"
+#include "base/win/Unique.h"
 
 namespace removal_test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // The stand-in program, built beside the tests (a Unix path: drive Z: of Wine).
 std::wstring SleeperProgram() {
   std::wstring path = L"Z:";
-  for (const char c : std::string(QARN_TEST_SLEEPER)) path += c == '/' ? L'\\' : wchar_t(c);
+  for (const char c : std::string(QARN_SLEEPER_EXE)) path += c == '/' ? L'\\' : wchar_t(c);
   return path;
 }
 
@@ -47,11 +48,8 @@ class RunningProgram {
   }
 
  private:
-  struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-  };
-  std::unique_ptr<void, HandleCloser> process_;
-  std::unique_ptr<void, HandleCloser> thread_;
+  UniqueHandle process_;
+  UniqueHandle thread_;
 };
 
 class RunningProgramGuardTest : public ::testing::Test {

@@ -6,12 +6,11 @@
 
 #include <memory>
 
-#include "app/RemoveArgument.h"
 #include "gui/Application.h"
-#include "gui/ControlIds.h"
-#include "gui/WindowTestSupport.h"
-#include "package/TempFolder.h"
-#include "package/Utf.h"
+#include "wizard/ControlIds.h"
+#include "support/WindowTestSupport.h"
+#include "support/TempFolder.h"
+#include "base/Utf.h"
 
 using window_test::BoxWatcher;
 using window_test::FindById;
@@ -27,10 +26,13 @@ class UninstallWindow : public ::testing::Test {
     app.Initialize();
     app.SetTitle(L"setup");
   }
+  void TearDown() override {
+    const std::string report = unexpected_.Report();
+    EXPECT_TRUE(report.empty()) << report;
+  }
   ~UninstallWindow() override {
     app.SetMainForm(nullptr);
     form.reset();
-    removeArgument.clear();
   }
 
   std::wstring Folder() const { return folder_.Path(); }
@@ -43,8 +45,8 @@ class UninstallWindow : public ::testing::Test {
   // Creates the window as the entry does for "remove <argument>", then
   // shows it. Without a runner the real removal run is used.
   void Open(const std::wstring& argument, RemovalRunner runner = nullptr) {
-    removeArgument = argument;
-    form = runner ? std::make_unique<TForm2>(app, std::move(runner)) : std::make_unique<TForm2>(app);
+    form = runner ? std::make_unique<TForm2>(app, argument, std::move(runner))
+                  : std::make_unique<TForm2>(app, argument);
     if (form->EndedByLoadError()) return;
     app.SetMainForm(form.get());
     form->Show();
@@ -62,6 +64,7 @@ class UninstallWindow : public ::testing::Test {
     app.ProcessMessages();
   }
 
+  window_test::UnexpectedBoxes unexpected_;
   gui::Application app;
   std::unique_ptr<TForm2> form;
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "package/Utf.h"
+#include "base/Utf.h"
 #include "qarncheck/QarnCheck.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "package/Utf.h"
+#include "base/Utf.h"
 #include "qarncheck/QarnCheck.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "app/RemoveArgument.h"
-
-std::wstring removeArgument;

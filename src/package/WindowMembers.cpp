@@ -1,0 +1,17 @@
+#include "package/WindowMembers.h"
+
+WindowMembers InstallWindowMembers(const std::wstring& programFolder) {
+  WindowMembers members;
+  members.appPath = programFolder;
+  if (members.appPath.empty() || members.appPath.back() != L'\\') members.appPath += L'\\';
+  members.cdDrive = members.appPath.substr(0, 2);
+  members.installDrive = L"C:";
+  return members;
+}
+
+WindowMembers UninstallWindowMembers(const std::wstring& removeFolder) {
+  WindowMembers members;
+  members.appPath = removeFolder;
+  members.installDrive = removeFolder.substr(0, 2);
+  return members;
+}

@@ -1,0 +1,175 @@
+#pragma once
+// Helpers for tests that drive real windows on the test's own thread: find
+// controls by ID, and read and answer the message boxes they show (from a
+// second thread, since a box blocks the thread that shows it).
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace window_test {
+
+struct IdSearch {
+  int id;
+  HWND found;
+};
+
+inline BOOL CALLBACK MatchId(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<IdSearch*>(data);
+  if (::GetDlgCtrlID(window) != search->id) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+inline HWND FindById(HWND root, int id) {
+  IdSearch search{id, nullptr};
+  ::EnumChildWindows(root, MatchId, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+inline std::wstring TextOf(HWND window) {
+  const int length = ::GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
+inline std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  return name;
+}
+
+struct SeenBox {
+  std::wstring caption;
+  std::wstring text;
+  bool owned = false;  // the box had an owner window
+  bool hasIcon = false;
+};
+
+// Answers every message box of `thread` with OK and remembers what it said.
+// With `answerAfter`, a box is answered only once it has stayed that long:
+// a test's own watcher then answers the boxes it expects first.
+class BoxWatcher {
+ public:
+  explicit BoxWatcher(DWORD thread = ::GetCurrentThreadId(),
+                      std::chrono::milliseconds answerAfter = std::chrono::milliseconds(0))
+      : thread_(thread), answerAfter_(answerAfter) {
+    worker_ = std::thread([this] { Watch(); });
+  }
+  ~BoxWatcher() {
+    stop_ = true;
+    worker_.join();
+  }
+  BoxWatcher(const BoxWatcher&) = delete;
+  BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+  std::vector<SeenBox> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<SeenBox> seen;
+    seen.swap(seen_);
+    return seen;
+  }
+
+ private:
+  void Watch() {
+    std::map<HWND, std::chrono::steady_clock::time_point> firstSeen;
+    while (!stop_) {
+      std::vector<HWND> boxes;
+      ::EnumThreadWindows(thread_, CollectBox, reinterpret_cast<LPARAM>(&boxes));
+      const auto now = std::chrono::steady_clock::now();
+      std::map<HWND, std::chrono::steady_clock::time_point> stillUp;
+      for (HWND box : boxes) {
+        const auto seen = firstSeen.emplace(box, now).first->second;
+        if (now - seen >= answerAfter_) {
+          Answer(box);
+        } else {
+          stillUp.emplace(box, seen);
+        }
+      }
+      firstSeen.swap(stillUp);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  static BOOL CALLBACK CollectBox(HWND window, LPARAM data) {
+    if (ClassOf(window) == L"#32770" && ::IsWindowVisible(window)) {
+      reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+    }
+    return TRUE;
+  }
+
+  void Answer(HWND box) {
+    SeenBox seen;
+    seen.caption = TextOf(box);
+    seen.owned = ::GetWindow(box, GW_OWNER) != nullptr;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (ClassOf(child) != L"Static") continue;
+      if (::GetWindowLongW(child, GWL_STYLE) & SS_ICON) {
+        seen.hasIcon = seen.hasIcon || ::SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        continue;
+      }
+      const std::wstring text = TextOf(child);
+      if (text.size() > seen.text.size()) seen.text = text;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      seen_.push_back(seen);
+    }
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && ::IsWindow(box) && ::IsWindowVisible(box); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  DWORD thread_;
+  std::chrono::milliseconds answerAfter_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<SeenBox> seen_;
+  std::thread worker_;
+};
+
+// For the whole of a test that opens a window: a message box that nobody
+// expected (nothing answered it within two seconds) is answered, so the test
+// goes on instead of hanging, and reported as a failure with its text.
+class UnexpectedBoxes {
+ public:
+  UnexpectedBoxes() : watcher_(::GetCurrentThreadId(), std::chrono::seconds(2)) {}
+  // The boxes answered so far, as failure text; empty when there were none.
+  std::string Report() {
+    std::string report;
+    for (const SeenBox& box : watcher_.Take()) {
+      report += "unexpected message box \"" + Narrow(box.caption) + "\": " + Narrow(box.text) + "\n";
+    }
+    return report;
+  }
+
+ private:
+  static std::string Narrow(const std::wstring& text) {
+    std::string utf8(static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.c_str(),
+                                                                static_cast<int>(text.size()), nullptr,
+                                                                0, nullptr, nullptr)),
+                     '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(),
+                          static_cast<int>(utf8.size()), nullptr, nullptr);
+    return utf8;
+  }
+
+  BoxWatcher watcher_;
+};
+
+// Sends BM_CLICK as the automation does; the handler runs before it returns.
+inline void ClickById(HWND root, int id) { ::SendMessageW(FindById(root, id), BM_CLICK, 0, 0); }
+
+inline bool IsShown(HWND root, int id) {
+  HWND control = FindById(root, id);
+  return control && ::IsWindowVisible(control);
+}
+
+}  // namespace window_test

@@ -8,6 +8,7 @@
 #include "gui/Form.h"
 #include "package/QarnError.h"
 #include "package/Utf.h"
+#include "sysops/PathText.h"
 
 namespace gui {
 namespace {
@@ -31,7 +32,7 @@ std::wstring ProgramFilePath() {
   for (;;) {
     const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) return {};
-    if (length < buffer.size()) return std::wstring(buffer.data(), length);
+    if (length < buffer.size()) return PlainProgramPath(std::wstring(buffer.data(), length));
     buffer.resize(buffer.size() * 2);  // cut off: try again with room to spare
   }
 }

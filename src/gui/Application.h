@@ -67,7 +67,8 @@ class Application {
   bool running_ = false;
 };
 
-// Full path of the running program, however long.
+// Full path of the running program, however long, in its plain form (a
+// share as \\server\share, whatever form the system reported).
 std::wstring ProgramFilePath();
 
 // The text of the exception being handled (inside a catch block).

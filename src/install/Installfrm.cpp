@@ -9,6 +9,7 @@
 #include "install/InstallTexts.h"
 #include "install/InstallationRun.h"
 #include "install/InstallfrmDesign.h"
+#include "package/CdDrive.h"
 #include "package/CombinePath.h"
 #include "package/Expand.h"
 #include "package/LoadSequence.h"
@@ -45,7 +46,7 @@ TForm1::TForm1(gui::Application& application, InstallFormEnvironment environment
   cdPathCMB->Clear();
   appPath = ExtractFilePath(environment_.programPath);
   if (appPath.empty() || appPath.back() != L'\\') appPath += L'\\';
-  cdDrive = appPath.substr(0, 2);
+  cdDrive = CdDriveFor(appPath);
   installDrive = L"C:";
   LoadDescription();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "package/CdDrive.h"
 #include "package/CombinePath.h"
 #include "package/Expand.h"
 #include "package/LoadSequence.h"
@@ -19,8 +20,9 @@ const char kUsage[] =
     "\n"
     "dump    loads FOLDER\\qarn.mdb as the wizards do and prints the record as JSON.\n"
     "expand  prints each TEMPLATE expanded as the install window would (app path FOLDER\n"
-    "        with a trailing backslash, CD drive its first two characters, install drive\n"
-    "        C:) or, with --uninstall, as the uninstall window would (app path FOLDER,\n"
+    "        with a trailing backslash, CD drive its first two characters or, for a\n"
+    "        \\\\server\\share folder, the folder itself, install drive C:) or, with\n"
+    "        --uninstall, as the uninstall window would (app path FOLDER,\n"
     "        no CD drive, install drive its first two characters). --app-path and\n"
     "        --install-drive override those members. Put -- before templates that\n"
     "        begin with --.\n"
@@ -96,7 +98,7 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
     context.installDrive = FirstTwo(folder);
   } else {
     context.appPath = folder.empty() || folder.back() == L'\\' ? folder : folder + L'\\';
-    context.cdDrive = FirstTwo(context.appPath);
+    context.cdDrive = CdDriveFor(context.appPath);
     context.installDrive = L"C:";
   }
   Loaded loaded = Load(context.appPath, output);

@@ -14,5 +14,9 @@ bool StartsWithTwoBackslashes(const std::wstring& path);
 // trailing backslashes are ignored: "C:\a\b" gives "C:\a", "C:\a\b".
 // The root (drive, share, leading backslash) is never in the list.
 std::vector<std::wstring> FolderChain(const std::wstring& path);
+// The running program's path as the system reported it, in its plain form:
+// "\\server\share\x" for "UNC\server\share\x" (Wine) and for
+// "\\?\UNC\server\share\x", "D:\x" for "\\?\D:\x"; any other path unchanged.
+std::wstring PlainProgramPath(const std::wstring& reportedPath);
 // The path less its trailing backslashes.
 std::wstring WithoutTrailingBackslashes(const std::wstring& path);

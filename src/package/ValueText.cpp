@@ -44,7 +44,6 @@ void Write(const JsonValue& value, CompactWriter& writer) {
   }
 }
 
-
 }  // namespace
 
 std::wstring ValueText(const JsonValue& value) {

@@ -192,6 +192,9 @@ TEST_F(Install, FromANetworkShareTheDiscIsReadThereAndTheLogNamesTheShare) {
   EXPECT_EQ(U8(wizard.Text(IDC_VERSIONCXLBL)), "版本:1.0.4.0");
   EXPECT_FALSE(wizard.Shown(IDC_MERRLABEL));
   EXPECT_TRUE(wizard.Shown(IDC_INSTALLEBOOKBTN));
+  // The font installer lies at [CD]/fonts: on the share.
+  wizard.ClickOn(IDC_INSTALLFONTBTN);
+  ASSERT_TRUE(WaitForMarker(L"字型安裝.exe", 10000));
 
   ASSERT_TRUE(InstallThroughWizard(wizard, L"E:\\")) << Describe(wizard.WaitForBox(0));
   EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));

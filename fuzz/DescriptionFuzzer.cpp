@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes through everything a description file meets: the
 // decoding of ReadTextFile, ParseJson, the stored entries read again by the
 // runs, and the expansion of every text. Besides crashes and hangs it checks
-// two promises: a refused text leaves the record at its defaults, and a value
-// text reads back to itself.
+// three promises: a refused text leaves the record at its defaults, a value
+// text reads back to itself, and a string's value text stripped of its
+// quotes is the string.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +44,8 @@ void CheckValueTextReadsBack(const std::wstring& text) {
   if (root->kind == JsonValue::Kind::Object || root->kind == JsonValue::Kind::Array) {
     Require(again.has_value() && ValueText(*again) == once);
   }
+  // A string's quotes stripped give its characters back, inner quotes plain.
+  if (root->kind == JsonValue::Kind::String) Require(StripQuotes(once) == Utf8ToWide(root->text));
 }
 
 void ExpandEntries(const std::vector<std::wstring>& entries, const ExpansionContext& context) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prepares the Wine prefix in which setup.exe meets a user's machine:
-#   C: the system drive, D: the disc (reported as a CD-ROM), E: a data drive.
+#   C: the system drive, D: the disc (reported as a CD-ROM), E: a data drive,
+#   and the disc once more as the network share \\nas\discs.
 #   e2e-prefix.sh PREFIX DISC_FOLDER DATA_FOLDER [managed]
 # "managed" leaves the windows to the desktop's window manager (a person
 # watching); by default they are unmanaged, for private X servers.
@@ -54,6 +55,9 @@ for link in "$dosdevices"/?:; do
 done
 ln -sfn "$disc" "$dosdevices/d:"
 ln -sfn "$data" "$dosdevices/e:"
+# The same disc copied to a school's file server: the share \\nas\discs.
+mkdir -p "$dosdevices/unc/nas"
+ln -sfn "$disc" "$dosdevices/unc/nas/discs"
 
 # Without a window manager (Xvfb), Wine waits 2 s for one each time a shown
 # window is hidden, as the installation run hides the wizard; a desktop's

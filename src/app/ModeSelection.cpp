@@ -24,6 +24,11 @@ ModeDecision SelectMode(const std::wstring& arguments) {
   if (arguments.empty() || at == std::wstring::npos) return decision;
   decision.uninstall = true;
   // A switch before "remove " must not become part of the folder name.
-  decision.removeArgument = arguments.substr(at + kRemoveWord.size());
+  std::wstring folder = arguments.substr(at + kRemoveWord.size());
+  // Windows quotes a folder with a blank ("D:\My Books"); no folder name can hold a quote.
+  if (folder.size() >= 2 && folder.front() == L'"' && folder.back() == L'"') {
+    folder = folder.substr(1, folder.size() - 2);
+  }
+  decision.removeArgument = std::move(folder);
   return decision;
 }

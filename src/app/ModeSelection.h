@@ -8,7 +8,8 @@ std::wstring ArgumentsFromCommandLine(const std::wstring& commandLine);
 
 struct ModeDecision {
   bool uninstall = false;
-  std::wstring removeArgument;  // the text after the first "remove "
+  // The text after the first "remove ", less one pair of quotes around all of it.
+  std::wstring removeArgument;
 };
 
 ModeDecision SelectMode(const std::wstring& arguments);

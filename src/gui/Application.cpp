@@ -7,6 +7,7 @@
 
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
+#include "base/ProgramPath.h"
 #include "base/QarnError.h"
 #include "base/Utf.h"
 
@@ -23,18 +24,8 @@ std::wstring FileNameWithoutExtension(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring ProgramFilePath() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return {};
-    if (length < buffer.size()) return std::wstring(buffer.data(), length);
-    buffer.resize(buffer.size() * 2);  // cut off: try again with room to spare
-  }
-}
-
 Application::Application(HINSTANCE instance)
-    : instance_(instance), title_(FileNameWithoutExtension(ProgramFilePath())) {}
+    : instance_(instance), title_(FileNameWithoutExtension(::ProgramFilePath())) {}
 
 void Application::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};

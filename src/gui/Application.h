@@ -69,9 +69,6 @@ class Application {
   bool running_ = false;
 };
 
-// Full path of the running program, however long.
-std::wstring ProgramFilePath();
-
 // Runs a window-procedure body: nothing may unwind into Windows, so an
 // exception is shown with the application's exception box and `fallback`
 // is returned instead.

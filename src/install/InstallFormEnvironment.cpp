@@ -1,11 +1,11 @@
 #include "install/InstallFormEnvironment.h"
 
-#include "gui/Application.h"
+#include "base/ProgramPath.h"
 #include "install/InstallationRun.h"
 
 InstallFormEnvironment DefaultInstallFormEnvironment() {
   InstallFormEnvironment environment;
-  environment.programPath = gui::ProgramFilePath();
+  environment.programPath = ProgramFilePath();
   environment.system = MakeWindowsInstallSystem();
   environment.runInstallation = RunInstallationFor;
   return environment;

@@ -24,6 +24,10 @@ std::wstring FolderCopyFailedLine(const std::wstring& source, const std::wstring
   return L"複製目錄" + Quoted(source) + L" 到 " + Quoted(destination) + L"失敗：" + failureText;
 }
 
+std::wstring MissingFolderLine(const std::wstring& source, const std::wstring& destination) {
+  return FolderCopyFailedLine(source, destination, L"來源資料夾不存在");
+}
+
 std::wstring DeletionRefusedLine(const std::wstring& path, const std::wstring& reason) {
   return reason.empty() ? L"拒絕刪除 " + Quoted(path) : reason;
 }

@@ -32,6 +32,9 @@ std::wstring FileCopyLine(const std::wstring& source, const std::wstring& destin
 // Only failed folder copies are logged; destination carries its trailing backslash.
 std::wstring FolderCopyFailedLine(const std::wstring& source, const std::wstring& destination,
                                   const std::wstring& failureText);
+// A copy_folders entry whose source folder is missing: a failed folder copy
+// whose reason says so.
+std::wstring MissingFolderLine(const std::wstring& source, const std::wstring& destination);
 // A del_folders path the delete guard would not touch. The guard's reason
 // names the path already; the path alone stands in when it gave none.
 std::wstring DeletionRefusedLine(const std::wstring& path, const std::wstring& reason);

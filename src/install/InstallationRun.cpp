@@ -93,7 +93,8 @@ class InstallationRun {
     const std::wstring source = Read(entry, L"from_file");
     const std::wstring destination = Read(entry, L"to_file");
     if (source.empty() || destination.empty() || !FileExists(source)) {
-      log_.Add(MissingFileLine(source, destination));
+      // A file the package lists but the disc lacks is not installed: the user must hear of it.
+      log_.AddFailure(MissingFileLine(source, destination));
     } else {
       step_ = InstallStep::kFileChecked;
       ForceDirectories(ExtractFilePath(destination));
@@ -124,12 +125,17 @@ class InstallationRun {
   void CopyFolderEntry(const DescriptionEntry& entry) {
     const std::wstring source = Read(entry, L"from_folder");
     std::wstring destination = Read(entry, L"to_folder");
-    if (!source.empty() && !destination.empty() && DirectoryExists(source)) {
+    if (!source.empty() && !destination.empty()) {
       if (destination.back() != L'\\') destination += L'\\';
-      step_ = InstallStep::kFolderChecked;
-      ForceDirectories(destination);
-      if (ShellCopyTree(source, destination, window_.Handle()) != 0) {
-        log_.AddFailure(FolderCopyFailedLine(source, destination, GetFileOpLastError()));
+      if (!DirectoryExists(source)) {
+        // A folder the package lists but the disc lacks is not installed: the user must hear of it.
+        log_.AddFailure(MissingFolderLine(source, destination));
+      } else {
+        step_ = InstallStep::kFolderChecked;
+        ForceDirectories(destination);
+        if (ShellCopyTree(source, destination, window_.Handle()) != 0) {
+          log_.AddFailure(FolderCopyFailedLine(source, destination, GetFileOpLastError()));
+        }
       }
     }
     window_.ProcessMessages();

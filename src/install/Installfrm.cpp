@@ -7,6 +7,7 @@
 #include "install/InstallTexts.h"
 #include "install/InstallationRun.h"
 #include "install/InstallfrmDesign.h"
+#include "package/CdDrive.h"
 #include "package/CombinePath.h"
 #include "sysops/DiskSpace.h"
 #include "sysops/FileSystem.h"

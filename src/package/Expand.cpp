@@ -44,7 +44,10 @@ std::wstring ExpandPlaceholders(const std::wstring& templateText, const Expansio
   ReplaceAll(text, L"[title]", info ? info->title : kNone);
   ReplaceAll(text, L"[ebook_sc]", info ? info->ebook_sc : kNone);
   ReplaceAll(text, L"/", L"\\");
+  const bool networkPath = text.compare(0, 2, L"\\\\") == 0;
   ReplaceAll(text, L"\\\\", L"\\");
+  // A leading \\ names a file server's share (a disc copied there): it keeps both backslashes.
+  if (networkPath && text.compare(0, 2, L"\\\\") != 0) text.insert(0, 1, L'\\');
   ReplaceAll(text, L"\\.\\", L"\\");
   // Names of two other publishers never show through.
   ReplaceAll(text, L"松嵐", L"zo");

@@ -44,20 +44,12 @@ void Write(const JsonValue& value, CompactWriter& writer) {
   }
 }
 
-std::string QuotedString(const std::string& characters) {
-  std::string quoted = "\"";
-  for (const char c : characters) {
-    if (c == '"') quoted += '\\';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
-}
-
 }  // namespace
 
 std::wstring ValueText(const JsonValue& value) {
-  if (value.kind == JsonValue::Kind::String) return Utf8ToWide(QuotedString(value.text));
+  // Inner quotes stay plain, so once the outer quotes are stripped a title or
+  // a program argument reads 他說"好", never 他說\"好\".
+  if (value.kind == JsonValue::Kind::String) return L"\"" + Utf8ToWide(value.text) + L"\"";
   rapidjson::StringBuffer buffer;
   CompactWriter writer(buffer);
   Write(value, writer);

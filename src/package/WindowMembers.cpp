@@ -1,10 +1,12 @@
 #include "package/WindowMembers.h"
 
+#include "package/CdDrive.h"
+
 WindowMembers InstallWindowMembers(const std::wstring& programFolder) {
   WindowMembers members;
   members.appPath = programFolder;
   if (members.appPath.empty() || members.appPath.back() != L'\\') members.appPath += L'\\';
-  members.cdDrive = members.appPath.substr(0, 2);
+  members.cdDrive = CdDriveFor(members.appPath);
   members.installDrive = L"C:";
   return members;
 }

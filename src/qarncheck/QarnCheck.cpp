@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "package/CdDrive.h"
 #include "package/CombinePath.h"
 #include "package/Expand.h"
 #include "package/LoadSequence.h"
@@ -20,8 +21,9 @@ const char kUsage[] =
     "\n"
     "dump    loads FOLDER\\qarn.mdb as the wizards do and prints the record as JSON.\n"
     "expand  prints each TEMPLATE expanded as the install window would (app path FOLDER\n"
-    "        with a trailing backslash, CD drive its first two characters, install drive\n"
-    "        C:) or, with --uninstall, as the uninstall window would (app path FOLDER,\n"
+    "        with a trailing backslash, CD drive its first two characters or, for a\n"
+    "        \\\\server\\share folder, the folder itself, install drive C:) or, with\n"
+    "        --uninstall, as the uninstall window would (app path FOLDER,\n"
     "        no CD drive, install drive its first two characters). --app-path and\n"
     "        --install-drive override those members. Put -- before templates that\n"
     "        begin with --.\n"

@@ -60,3 +60,4 @@ std::vector<std::wstring> FolderChain(const std::wstring& path) {
   }
   return chain;
 }
+

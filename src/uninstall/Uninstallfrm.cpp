@@ -1,5 +1,6 @@
 #include "uninstall/Uninstallfrm.h"
 
+#include "base/ProgramPath.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
 #include "sysops/Qarnfileop.h"
@@ -25,7 +26,7 @@ TForm2::TForm2(gui::Application& application, const std::wstring& removeFolder,
       runRemoval_(std::move(runRemoval)) {
   BindControls();
   BindEvents();
-  versioncxLBL->SetCaption(wizard_texts::VersionLabelText(GetProductVersion(gui::ProgramFilePath())));
+  versioncxLBL->SetCaption(wizard_texts::VersionLabelText(GetProductVersion(ProgramFilePath())));
   SetWindowMembers(UninstallWindowMembers(removeFolder));
   PageControl1->SetActivePage(*firstTS);
   LoadUninstallDescription();

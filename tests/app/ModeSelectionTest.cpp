@@ -40,11 +40,23 @@ TEST(SelectMode, RemoveWordDecidesTheWizard) {
       {L"REMOVE C:\\X", false, L""},
       {L"remove ", true, L""},
       {L"remove  C:\\X", true, L" C:\\X"},
-      {L"remove \"C:\\My Books\"", true, L"\"C:\\My Books\""},
       {L"remove C:\\Books\\", true, L"C:\\Books\\"},
       {L"/q remove C:\\X", true, L"C:\\X"},
       {L"remove D:\\remove me", true, L"D:\\remove me"},  // the first "remove " counts
       {L"remove\tC:\\X", false, L""},
+      // One pair of quotes around the whole folder is Windows' quoting, not part of it.
+      {L"remove \"C:\\My Books\"", true, L"C:\\My Books"},
+      {L"remove \"C:\\My Books\\\"", true, L"C:\\My Books\\"},
+      {L"remove \"\"", true, L""},
+      {L"/q remove \"C:\\X\"", true, L"C:\\X"},
+      {L"remove \"\"C:\\X\"\"", true, L"\"C:\\X\""},
+      // Anything short of a pair around all of it stays as written.
+      {L"remove \"", true, L"\""},
+      {L"remove \"C:\\X", true, L"\"C:\\X"},
+      {L"remove C:\\X\"", true, L"C:\\X\""},
+      {L"remove  \"C:\\X\"", true, L" \"C:\\X\""},
+      {L"remove \"C:\\X\" ", true, L"\"C:\\X\" "},
+      {L"remove C:\\\"a\"", true, L"C:\\\"a\""},
   };
   for (const auto& c : cases) {
     const ModeDecision d = SelectMode(c.arguments);

@@ -104,3 +104,41 @@ TEST_F(Fault, LogFolderThatCannotBeMadeIsReportedAndTheFinishPageStillComes) {
   wizard.ClickOn(IDC_FINISHBTN);
   EXPECT_TRUE(wizard.WaitForExit());
 }
+
+TEST_F(Fault, SourcesMissingOnTheDiscAreFailuresTheUserIsToldOf) {
+  // A scratched disc: a file and a folder the description lists are not there.
+  const wchar_t* const description =
+      L"{\"title\":\"缺件\",\"folder\":\"禾嶺缺件\","
+      L"\"copy_files\":["
+      L"{\"from_file\":\"[CD]/docs/刮傷.txt\",\"to_file\":\"[driver]/[folder]/刮傷.txt\"},"
+      L"{\"from_file\":\"[CD]/qarn.mdb\",\"to_file\":\"[driver]/[folder]/qarn.mdb\"}],"
+      L"\"copy_folders\":["
+      L"{\"from_folder\":\"[CD]/影片\",\"to_folder\":\"[driver]/[folder]\"},"
+      L"{\"from_folder\":\"[CD]/book\",\"to_folder\":\"[driver]/[folder]\"}],"
+      L"\"required_size\":0}";
+  const std::wstring target = L"E:\\禾嶺缺件";
+  Wizard wizard(MakeCase(L"missing", description));
+  const std::vector<ShownBox> seen = InstallToE(wizard);
+
+  const auto logs = LogFilesIn(L"C:\\禾嶺缺件");
+  ASSERT_EQ(logs.size(), 1u);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(U8(seen.front().text),
+            U8(L"安裝過程中發生錯誤，部分內容可能沒有安裝完成。\r\n詳細情形請參閱記錄檔：\r\n"
+               L"C:\\禾嶺缺件\\" + logs.front().name));
+  EXPECT_EQ(U8(seen.front().caption), "警告");
+  const std::vector<std::wstring> expected = {
+      L"檔案 \"D:\\docs\\刮傷.txt\" 或 \"" + target + L"\\刮傷.txt\" 是空值或是不存在",
+      L"複製 \"D:\\qarn.mdb\" 到 \"" + target + L"\\qarn.mdb\" 成功",
+      L"複製目錄\"D:\\影片\" 到 \"" + target + L"\\\"失敗：來源資料夾不存在",
+  };
+  ASSERT_EQ(logs.front().lines.size(), expected.size()) << logs.front().bytes;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(U8(logs.front().lines[i]), U8(expected[i]));
+  }
+  // What was there is installed all the same.
+  EXPECT_TRUE(FileExists(target + L"\\qarn.mdb"));
+  EXPECT_EQ(FilesBelow(target + L"\\book"), FilesBelow(L"D:\\book"));
+  wizard.ClickOn(IDC_FINISHBTN);
+  EXPECT_TRUE(wizard.WaitForExit());
+}

@@ -181,3 +181,47 @@ TEST_F(Install, FinishWithEveryBoxUntickedStartsNothing) {
   EXPECT_FALSE(FileExists(Desktop() + L"\\" + kSampleEBookShortcut + L".lnk"));
   EXPECT_TRUE(FileExists(kInstalled + L"\\" + kSampleEBook));
 }
+
+TEST_F(Install, FromANetworkShareTheDiscIsReadThereAndTheLogNamesTheShare) {
+  // The sample disc copied to a school's file server, setup.exe at the share's root.
+  const std::wstring share = L"\\\\nas\\discs";
+  ASSERT_TRUE(FileExists(share + L"\\setup.exe")) << "the prefix has no share \\\\nas\\discs";
+  Wizard wizard(share + L"\\setup.exe");
+  ASSERT_TRUE(wizard.WaitForPage(IDC_WELCOMTS)) << Describe(wizard.WaitForBox(0));
+  EXPECT_EQ(U8(wizard.Caption()), U8(kSampleCaption));
+  EXPECT_EQ(U8(wizard.Text(IDC_VERSIONCXLBL)), "版本:1.0.4.0");
+  EXPECT_FALSE(wizard.Shown(IDC_MERRLABEL));
+  EXPECT_TRUE(wizard.Shown(IDC_INSTALLEBOOKBTN));
+  // The font installer lies at [CD]/fonts: on the share.
+  wizard.ClickOn(IDC_INSTALLFONTBTN);
+  ASSERT_TRUE(WaitForMarker(L"字型安裝.exe", 10000));
+
+  ASSERT_TRUE(InstallThroughWizard(wizard, L"E:\\")) << Describe(wizard.WaitForBox(0));
+  EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
+  EXPECT_EQ(ReadBytes(kInstalled + L"\\setup.exe"), ReadBytes(share + L"\\setup.exe"));
+  EXPECT_EQ(ReadBytes(kInstalled + L"\\" + kSampleEBook),
+            ReadBytes(share + L"\\program\\" + kSampleEBook));
+  EXPECT_EQ(FilesBelow(kInstalled + L"\\book"), FilesBelow(share + L"\\book"));
+  EXPECT_EQ(FilesBelow(kInstalled + L"\\media\\動畫"), FilesBelow(share + L"\\media\\動畫"));
+
+  const auto logs = LogFilesIn(L"C:\\" + kSampleFolder);
+  ASSERT_EQ(logs.size(), 1u);
+  const std::vector<std::wstring> expected = {
+      L"複製 \"" + share + L"\\setup.exe\" 到 \"" + kInstalled + L"\\setup.exe\" 成功",
+      L"複製 \"" + share + L"\\qarn.mdb\" 到 \"" + kInstalled + L"\\qarn.mdb\" 成功",
+      L"複製 \"" + share + L"\\program\\" + kSampleEBook + L"\" 到 \"" + kInstalled + L"\\" +
+          kSampleEBook + L"\" 成功",
+      L"複製 \"" + share + L"\\docs\\使用說明.txt\" 到 \"" + kInstalled +
+          L"\\說明\\使用說明.txt\" 成功",
+  };
+  ASSERT_EQ(logs.front().lines.size(), expected.size()) << logs.front().bytes;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(U8(logs.front().lines[i]), U8(expected[i]));
+  }
+
+  // The companions on the finish page are started from the share too.
+  wizard.ClickOn(IDC_FINISHBTN);
+  ASSERT_TRUE(wizard.WaitForExit());
+  EXPECT_TRUE(WaitForMarker(L"數學遊戲樂園.exe", 10000));
+  EXPECT_TRUE(WaitForMarker(L"教具安裝.exe", 10000));
+}

@@ -1,5 +1,6 @@
 // Descriptions that cannot be used: none beside the program, broken ones,
-// and a folder name that no path may hold.
+// and a folder name that no path may hold; and the quotes a folder or a
+// title may come with.
 #include <gtest/gtest.h>
 
 #include "e2e/Machine.h"
@@ -76,7 +77,8 @@ TEST_F(Load, UninstallWindowWithoutADescriptionCannotRemove) {
 
 TEST_F(Load, FolderWithADoubleQuoteGivesTheLoadErrorBoxAndEnds) {
   WriteUtf8(L"E:\\引號\\qarn.mdb", L"{\"title\":\"引號\",\"folder\":\"引號\"}");
-  Wizard wizard(kDiscSetup, L"remove \"E:\\引號\"");
+  // A quote at one end only is no quoting of the whole folder: it stays.
+  Wizard wizard(kDiscSetup, L"remove \"E:\\引號");
   const ShownBox box = wizard.WaitForBox(20000);
   ASSERT_NE(box.window, nullptr);
   EXPECT_EQ(U8(box.caption), "警告");
@@ -86,4 +88,20 @@ TEST_F(Load, FolderWithADoubleQuoteGivesTheLoadErrorBoxAndEnds) {
   ASSERT_TRUE(wizard.WaitForExit());
   EXPECT_EQ(wizard.Program().ExitCode(), 0u);
   EXPECT_TRUE(FileExists(L"E:\\引號\\qarn.mdb"));
+}
+
+TEST_F(Load, FolderWithABlankInQuotesLoadsAndQuotedWordsShowPlain) {
+  WriteUtf8(L"E:\\My Books\\qarn.mdb",
+            L"{\"app_caption\":\"\\\"禾嶺\\\"反安裝\",\"title\":\"他說\\\"好\\\"\",\"folder\":\"My Books\"}");
+  Wizard wizard(kDiscSetup, L"remove \"E:\\My Books\"");
+  ASSERT_TRUE(wizard.WaitForPage(IDC_FIRSTTS)) << Describe(wizard.WaitForBox(0));
+  EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
+  EXPECT_EQ(U8(wizard.Caption()), "\"禾嶺\"反安裝");
+  EXPECT_EQ(U8(wizard.Text(IDC_TITLECXLBL)), "移除 他說\"好\"");
+  EXPECT_TRUE(wizard.Shown(IDC_BTNREMOVE));
+
+  wizard.ClickOn(IDC_BTNCANCEL);
+  ASSERT_TRUE(wizard.WaitForExit());
+  EXPECT_EQ(wizard.Program().ExitCode(), 0u);
+  EXPECT_TRUE(FileExists(L"E:\\My Books\\qarn.mdb"));
 }

@@ -147,3 +147,30 @@ TEST_F(SelectPage, RefusesWhileTheEBookRunsFromTheDestination) {
     EXPECT_TRUE(wizard.WaitForExit());
   }
 }
+
+TEST_F(SelectPage, WithoutEBookExeTheGuardAndTheShortcutMeanTheInstallFolder) {
+  // No ebook_exe: the e-book program is the default one in the install folder.
+  const std::wstring ebook = L"E:\\禾嶺預設\\禾嶺電子教科書.exe";
+  const std::wstring description =
+      L"{\"title\":\"預設\",\"folder\":\"禾嶺預設\",\"copy_files\":[{\"from_file\":\"[CD]/program/" +
+      kSampleEBook + L"\",\"to_file\":\"[driver]/[folder]/禾嶺電子教科書.exe\"}],\"required_size\":0}";
+  ASSERT_TRUE(CopyOneFile(L"D:\\program\\" + kSampleEBook, ebook));
+  Process running(ebook, L"--stay 60", L"E:\\禾嶺預設");
+  ASSERT_TRUE(running.Started());
+  ASSERT_TRUE(WaitForMarker(L"禾嶺電子教科書.exe", 10000));
+
+  Wizard wizard(MakeCase(L"noebookexe", description.c_str()));
+  OpenSelectPage(wizard);
+  Choose(wizard, L"E:\\");
+  ExpectRefusal(wizard, L"發現" + ebook + L"運行中，請先關閉該程式。", L"警告");
+
+  running.Kill();
+  wizard.ClickOn(IDC_SELPATHNEXTBTN);
+  ASSERT_TRUE(wizard.WaitForPage(IDC_FINISHTS, 120000)) << Describe(wizard.WaitForBox(0));
+  ASSERT_TRUE(IsChecked(wizard.Control(IDC_CREATEEBOOKSORTCUTCB)));
+  wizard.ClickOn(IDC_FINISHBTN);
+  ASSERT_TRUE(wizard.WaitForExit());
+  const ShortcutFields link = ReadShortcut(Desktop() + L"\\禾嶺電子教科書.lnk");
+  ASSERT_TRUE(link.loaded);
+  EXPECT_EQ(U8(link.target), U8(ebook));
+}

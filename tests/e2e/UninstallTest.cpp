@@ -121,3 +121,14 @@ TEST_F(Uninstall, EscAndCancelOnTheFirstPageRemoveNothing) {
   ASSERT_TRUE(wizard.WaitForExit());
   ExpectRemoved();
 }
+
+TEST_F(Uninstall, AFolderInQuotesAsWindowsWritesItIsRemovedAllTheSame) {
+  Wizard wizard(remover_.target, L"remove \"" + kInstalled + L"\"");
+  ExpectFirstPage(wizard);
+  EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
+  wizard.ClickOn(IDC_BTNREMOVE);
+  ASSERT_TRUE(wizard.WaitForPage(IDC_SECONDTS)) << Describe(wizard.WaitForBox(0));
+  wizard.ClickOn(IDC_UNINSTALL_FINISHBTN);
+  ASSERT_TRUE(wizard.WaitForExit());
+  ExpectRemoved();
+}

@@ -74,11 +74,43 @@ TEST_F(ExpandPlaceholdersTest, NormalisesSeparatorsInOnePassEach) {
       {L"a///b", L"a\\\\b"},
       {L"a\\\\\\b", L"a\\\\b"},
       {L"a\\\\\\\\b", L"a\\\\b"},
-      {L"\\\\server\\share", L"\\server\\share"},
       {L"a\\.\\.\\b", L"a\\.\\b"},
       {L"a/./b", L"a\\b"},
       {L"[app_path]\\Book", L"D:\\Setup\\Book"},
+      // A leading pair names a share and stays; doubled ones further on still collapse.
+      {L"\\\\server\\share", L"\\\\server\\share"},
+      {L"//server/share//x", L"\\\\server\\share\\x"},
+      {L"\"  \\\\server\\share\\\\x \"", L"\\\\server\\share\\x"},
+      {L"\\\\\\server", L"\\\\server"},
+      {L"\\\\\\\\server", L"\\\\server"},
+      {L"/\\server", L"\\\\server"},
+      {L"\\server", L"\\server"},
+      {L"a\\\\server", L"a\\server"},
+      {L" \\\\server", L"\\\\server"},
+      {L"\\\\", L"\\\\"},
   });
+}
+
+TEST_F(ExpandPlaceholdersTest, ADiscCopiedToAShareKeepsItsServerName) {
+  // The install window started as \\nas\discs\math5\setup.exe.
+  install.appPath = L"\\\\nas\\discs\\math5\\";
+  install.cdDrive = L"\\\\nas\\discs\\math5";
+  ExpectAll(install, {
+      {L"[CD]/book", L"\\\\nas\\discs\\math5\\book"},
+      {L"[CD]\\\\book\\\\a.txt", L"\\\\nas\\discs\\math5\\book\\a.txt"},
+      {L"[app_path]qarn.mdb", L"\\\\nas\\discs\\math5\\qarn.mdb"},
+      {L"[app_path]/program/[ebook_sc].exe", L"\\\\nas\\discs\\math5\\program\\電子書.exe"},
+      {L"\"[CD]/book\"", L"\\\\nas\\discs\\math5\\book"},
+      {L"[driver]/[folder]", L"E:\\Math"},
+      // Only the start of the text names a share.
+      {L"x[CD]", L"x\\nas\\discs\\math5"},
+  });
+}
+
+TEST_F(ExpandPlaceholdersTest, TheDefaultEBookProgramLiesInTheInstallFolder) {
+  const TPackageInfo defaults;
+  ExpectAll(install, {{defaults.ebook_exe.c_str(), L"E:\\Math\\禾嶺電子教科書.exe"}});
+  ExpectAll(uninstall, {{defaults.ebook_exe.c_str(), L"D:\\Math\\禾嶺電子教科書.exe"}});
 }
 
 TEST_F(ExpandPlaceholdersTest, ShowsOtherPublishersAsZo) {

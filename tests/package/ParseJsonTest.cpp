@@ -11,7 +11,7 @@ void ExpectDefaults(const TPackageInfo& info) {
   EXPECT_EQ(info.title, L"光碟標籤");
   EXPECT_EQ(info.ebook_sc, L"禾嶺電子教科書");
   EXPECT_EQ(info.folder, L"禾嶺電子教科書");
-  EXPECT_EQ(info.ebook_exe, L"[driver]:\\[folder]\\禾嶺電子教科書.exe");
+  EXPECT_EQ(info.ebook_exe, L"[driver]\\[folder]\\禾嶺電子教科書.exe");
   EXPECT_EQ(info.open_ebook, L"OpenEBook.exe");
   EXPECT_EQ(info.ebook_sc_caption, L"在桌面建立[[title]]捷徑");
   EXPECT_EQ(info.font_installer, L"");
@@ -129,8 +129,13 @@ TEST(ParseJson, AnyValueBecomesItsValueTextWithoutOuterQuotes) {
       {LR"({"title": true})", L"true"},
       {LR"({"title": false})", L"false"},
       {LR"({"title": ""})", L""},
-      // Inner quotes stay escaped; every other escape is decoded.
-      {LR"({"title": "a\"b"})", L"a\\\"b"},
+      // Inner quotes come out plain, as every other escape is decoded.
+      {LR"({"title": "a\"b"})", L"a\"b"},
+      {LR"({"title": "他說\"好\""})", L"他說\"好\""},
+      {LR"({"title": "\"引號\""})", L"\"引號\""},
+      {LR"({"title": "\""})", L"\""},
+      {LR"({"title": "a\\\"b"})", L"a\\\"b"},
+      {LR"({"title": "a\\\\\"b\\"})", L"a\\\\\"b\\"},
       {LR"({"title": "a\\b\/c\u00e9\t"})", L"a\\b/c\u00e9\t"},
       {LR"({"title": "\ud83d\ude00"})", L"\U0001F600"},
       // Inside objects and arrays strings carry standard JSON escapes.
@@ -161,7 +166,7 @@ TEST(ParseJson, ListElementsAreStoredInOrderWhateverTheirType) {
     "copy_folders": 5})");
   EXPECT_EQ(info.copy_files,
             (std::vector<std::wstring>{L"{\"from_file\":\"[CD]/a.txt\",\"to_file\":\"[driver]/a.txt\"}",
-                                       L"C:\\plain \\\"quoted\\\"", L"7", L"null", L"[1,\"x\"]", L"{}"}));
+                                       L"C:\\plain \"quoted\"", L"7", L"null", L"[1,\"x\"]", L"{}"}));
   EXPECT_TRUE(info.del_folders.empty());
   EXPECT_TRUE(info.desktop_sc.empty());
   EXPECT_TRUE(info.startmenu_sc.empty());

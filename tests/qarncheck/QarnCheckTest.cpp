@@ -102,6 +102,45 @@ TEST_F(QarnCheck, ExpandUsesTheUninstallWindowsMembersWithUninstall) {
   EXPECT_EQ(RunQarnCheckProcess({L"expand", disc.Path(), L"--uninstall", L"[driver]"}).out, drive + "\n");
 }
 
+TEST_F(QarnCheck, DumpShowsQuotedWordsPlainAndTheDefaultEBookProgramInTheInstallFolder) {
+  TempFolder quoted;
+  quoted.Write(L"qarn.mdb", std::string("\xEF\xBB\xBF") + u8R"({"title": "他說\"好\"", "folder": "Math",
+      "copy_files": ["a\"b", {"to_file": "\"x\""}]})");
+  const ProcessResult result = RunQarnCheckProcess({L"dump", quoted.Path()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::optional<JsonValue> record = ParseJsonText(result.out);
+  ASSERT_TRUE(record.has_value()) << result.out;
+  EXPECT_EQ(record->Member("title")->text, u8"他說\"好\"");
+  EXPECT_EQ(record->Member("ebook_exe")->text, u8"[driver]\\[folder]\\禾嶺電子教科書.exe");
+  const JsonValue& copyFiles = *record->Member("copy_files");
+  ASSERT_EQ(copyFiles.items.size(), 2u);
+  EXPECT_EQ(copyFiles.items[0].text, "a\"b");
+  EXPECT_EQ(copyFiles.items[1].text, "{\"to_file\":\"\\\"x\\\"\"}");
+
+  const ProcessResult expanded = RunQarnCheckProcess(
+      {L"expand", quoted.Path(), L"--install-drive", L"E:", L"[title]", L"[driver]\\[folder]\\禾嶺電子教科書.exe"});
+  ASSERT_EQ(expanded.exitCode, 0) << expanded.err;
+  EXPECT_EQ(expanded.out, Lines({u8"他說\"好\"", u8"E:\\Math\\禾嶺電子教科書.exe"}));
+}
+
+TEST_F(QarnCheck, ExpandFromAShareKeepsTheServerNameInCdAndAppPath) {
+  struct Case {
+    const wchar_t* folder;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {L"\\\\nas\\discs", "\\\\nas\\discs\\book\n\\\\nas\\discs\\\n\\\\nas\\discs\n"},
+      {L"\\\\nas\\discs\\math5\\",
+       "\\\\nas\\discs\\math5\\book\n\\\\nas\\discs\\math5\\\n\\\\nas\\discs\\math5\n"},
+      {L"D:\\math5", "D:\\book\nD:\\math5\\\nD:\n"},
+  };
+  for (const Case& c : cases) {
+    // No description there: the expansion still runs, with the defaults.
+    const ProcessResult result = RunQarnCheckProcess({L"expand", c.folder, L"[CD]/book", L"[app_path]", L"[CD]"});
+    EXPECT_EQ(result.out, c.expected) << WideToUtf8(c.folder);
+  }
+}
+
 TEST_F(QarnCheck, ExpandWithoutDescriptionUsesTheDefaultsAndSaysSo) {
   const ProcessResult result = RunQarnCheckProcess({L"expand", empty.Path(), L"--", L"--[folder]"});
   EXPECT_EQ(result.exitCode, 1);

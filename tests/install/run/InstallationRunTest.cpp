@@ -59,8 +59,10 @@ TEST_F(InstallRunTest, CopiesFilesOverwritingReadOnlyOnesAndLogsEveryEntry) {
                             Missing(L"", At(L"dest\\c.txt")),
                             Missing(At(L"src\\b.txt"), L""),
                         }));
-  // Missing sources are the package's business, not an installation error.
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show"}));
+  // A listed file that did not get installed is an error the user is told of.
+  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  ASSERT_EQ(window_->warnings.size(), 1u);
+  EXPECT_TRUE(Contains(window_->warnings[0], LogPath())) << WideToUtf8(window_->warnings[0]);
 }
 
 TEST_F(InstallRunTest, AFailedFileCopyIsLoggedAndTheUserToldWhereTheLogIs) {
@@ -89,8 +91,6 @@ TEST_F(InstallRunTest, CopiesFolderTreesIntoTheirDestinationAndWritesNoLogWhenAl
     "",
     {"from_folder":"[app_path]content/book","to_folder":""},
     {"from_folder":"","to_folder":"[app_path]installed/empty-source"},
-    {"from_folder":"[app_path]content/none","to_folder":"[app_path]installed/none"},
-    {"from_folder":"[app_path]content/book/cover.txt","to_folder":"[app_path]installed/file"},
     {"from_folder":"[app_path]content/book","to_folder":"[app_path]installed/second/"}]})");
 
   EXPECT_EQ(FileText(At(L"installed\\app\\book\\cover.txt")), "cover");
@@ -98,12 +98,32 @@ TEST_F(InstallRunTest, CopiesFolderTreesIntoTheirDestinationAndWritesNoLogWhenAl
   EXPECT_EQ(FileText(At(L"installed\\second\\book\\ch1\\p1.txt")), "page one");
   EXPECT_FALSE(Exists(At(L"installed\\app\\cover.txt")));
   EXPECT_FALSE(Exists(At(L"installed\\empty-source")));
-  EXPECT_FALSE(Exists(At(L"installed\\none")));
-  EXPECT_FALSE(Exists(At(L"installed\\file")));
   EXPECT_FALSE(Exists(LogFolder()));
   EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show"}));
   // After every non-empty entry, copied or passed over.
-  EXPECT_EQ(window_->messageRounds, 6);
+  EXPECT_EQ(window_->messageRounds, 4);
+}
+
+TEST_F(InstallRunTest, AMissingSourceFolderCountsAsAFailedCopyAndTheUserIsTold) {
+  MakeFile(L"content\\book\\cover.txt", "cover");
+
+  Run(LR"({"copy_folders":[
+    {"from_folder":"[app_path]content/none","to_folder":"[app_path]installed/none"},
+    {"from_folder":"[app_path]content/book/cover.txt","to_folder":"[app_path]installed/file/"},
+    {"from_folder":"[app_path]content/book","to_folder":"[app_path]installed/app"}]})");
+
+  EXPECT_FALSE(Exists(At(L"installed\\none")));
+  EXPECT_FALSE(Exists(At(L"installed\\file")));
+  EXPECT_EQ(FileText(At(L"installed\\app\\book\\cover.txt")), "cover");
+  const std::wstring missing = L"\"失敗：來源資料夾不存在";
+  EXPECT_EQ(LogLines(),
+            (Lines{L"複製目錄\"" + At(L"content\\none") + L"\" 到 \"" + At(L"installed\\none\\") + missing,
+                   L"複製目錄\"" + At(L"content\\book\\cover.txt") + L"\" 到 \"" +
+                       At(L"installed\\file\\") + missing}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  ASSERT_EQ(window_->warnings.size(), 1u);
+  EXPECT_TRUE(Contains(window_->warnings[0], LogPath())) << WideToUtf8(window_->warnings[0]);
+  EXPECT_EQ(window_->messageRounds, 3);
 }
 
 TEST_F(InstallRunTest, AFailedFolderCopyLogsTheFailureTextAndTheUserIsTold) {
@@ -305,7 +325,7 @@ TEST_F(InstallRunTest, InstallingToAnotherDriveKeepsTheLogOnDriveC) {
   EXPECT_EQ(FileText(At(L"dest\\a.txt")), "on z");
   EXPECT_EQ(LogLines(), (Lines{Copied(At(L"src\\a.txt"), onZ + L"\\dest\\a.txt"),
                                Missing(onZ + L"\\src\\none.txt", L"C:\\x.txt")}));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive Z:", L"show"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"drive Z:", L"show", L"warn"}));
 }
 
 TEST_F(InstallRunTest, ALogThatCannotBeWrittenIsReportedAndTheRunStillReturns) {
@@ -314,8 +334,10 @@ TEST_F(InstallRunTest, ALogThatCannotBeWrittenIsReportedAndTheRunStillReturns) {
     bool failedCopy;
   };
   const Case cases[] = {
-      {LR"({"copy_files":[{"from_file":"[app_path]none.txt","to_file":"[app_path]x.txt"}]})",
+      {LR"({"copy_files":[{"from_file":"[app_path]blocker","to_file":"[app_path]x.txt"}]})",
        false},
+      {LR"({"copy_files":[{"from_file":"[app_path]none.txt","to_file":"[app_path]x.txt"}]})",
+       true},
       {LR"({"copy_files":["text"]})", true},
   };
   for (const Case& c : cases) {

@@ -19,7 +19,7 @@ build="$root/build/win"
 echo "== building setup.exe (Windows, Release) in $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build" --target setup qarn_standin e2e_driver -j "$(nproc)"
+cmake --build "$build" --target setup qarn_standin qarn_sample_program e2e_driver -j "$(nproc)"
 
 if [ "$headless" = yes ]; then
   shots="$build/demo/screenshots-$(date +%Y%m%d-%H%M%S)"
@@ -31,7 +31,8 @@ fi
 
 work="$build/demo"
 mkdir -p "$work/disc" "$work/data"
-"$root/tests/e2e/stage-disc.sh" "$build/src/app/setup.exe" "$build/tests/e2e/qarn_standin.exe" "$work/disc"
+"$root/tests/e2e/stage-disc.sh" "$build/src/app/setup.exe" \
+  "$build/examples/programs/qarn_sample_program.exe" "$work/disc"
 echo "== preparing the Wine prefix (C: system, D: the sample disc as a CD-ROM, E: data)"
 "$root/tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data" managed
 eval "$("$root/tools/e2e-prefix.sh" --env "$work/prefix")"

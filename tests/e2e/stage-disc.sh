@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Lays out the sample disc in a folder that becomes drive D:: the committed
-# description and content, plus the programs built from this tree.
-#   stage-disc.sh SETUP_EXE STANDIN_EXE DISC_FOLDER
+# description and content, plus the programs built from this tree: setup.exe
+# and one program under every name the description gives (the tests' stand-in,
+# or the sample program for the demo).
+#   stage-disc.sh SETUP_EXE PROGRAM_EXE DISC_FOLDER
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 setup=$1 standin=$2 disc=$3

@@ -89,6 +89,15 @@ const GdiplusFunctions* LoadedGdiplus() {
   return functions.Complete() ? &functions : nullptr;
 }
 
+// GDI+ loads the picture codecs' DLL by name when it first decodes, and not
+// every system limits that load to the system folder (Wine 8 looks beside
+// the program first). Loaded from the system folder beforehand, the name is
+// already taken.
+void LoadCodecsFromSystemFolder() {
+  static const HMODULE codecs = LoadSystemLibrary(L"windowscodecs.dll");
+  static_cast<void>(codecs);
+}
+
 class DecodedBitmap {
  public:
   DecodedBitmap(const GdiplusFunctions& gdiplus, Gdiplus::GpBitmap* bitmap)
@@ -120,6 +129,7 @@ GdiplusSession::~GdiplusSession() {
 std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   const GdiplusFunctions* gdiplus = LoadedGdiplus();
   if (!gdiplus || !data || size == 0) return std::nullopt;
+  LoadCodecsFromSystemFolder();
   ReleasedStream stream(StreamOver(data, size));
   if (!stream.get()) return std::nullopt;
   Gdiplus::GpBitmap* created = nullptr;

@@ -93,7 +93,8 @@ class PlantedDlls : public ::testing::Test {
 TEST_F(PlantedDlls, NoneIsLoadedByTheInstallWizardThroughAWholeInstall) {
   PlantInto(L"D:\\");
   Wizard wizard(kDiscSetup);
-  ASSERT_TRUE(InstallThroughWizard(wizard, L"E:\\")) << Describe(wizard.WaitForBox(0));
+  ASSERT_TRUE(InstallThroughWizard(wizard, L"E:\\"))
+      << Describe(wizard.WaitForBox(0)) << "; loaded: " << Listed(PlantedMarkers());
   EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
   EXPECT_EQ(U8(wizard.Text(IDC_VERSIONCXLBL)), "版本:1.0.4.0");  // read through version.dll
   wizard.ClickOn(IDC_FINISHBTN);
@@ -119,7 +120,8 @@ TEST_F(PlantedDlls, NoneIsLoadedByTheUninstallWizardThroughAWholeRemoval) {
   PlantInto(kInstalled + L"\\");
 
   Wizard wizard(remover.target, remover.arguments);
-  ASSERT_TRUE(wizard.WaitForPage(IDC_FIRSTTS)) << Describe(wizard.WaitForBox(0));
+  ASSERT_TRUE(wizard.WaitForPage(IDC_FIRSTTS))
+      << Describe(wizard.WaitForBox(0)) << "; loaded: " << Listed(PlantedMarkers());
   EXPECT_EQ(U8(wizard.Text(IDC_UNINSTALL_VERSIONCXLBL)), "版本:1.0.4.0");
   wizard.ClickOn(IDC_BTNREMOVE);
   ASSERT_TRUE(wizard.WaitForPage(IDC_SECONDTS)) << Describe(wizard.WaitForBox(0));

@@ -10,6 +10,7 @@
 #include "base/ProgramPath.h"
 #include "base/QarnError.h"
 #include "base/Utf.h"
+#include "base/win/SystemLibraries.h"
 
 namespace gui {
 namespace {
@@ -29,7 +30,11 @@ Application::Application(HINSTANCE instance)
 
 void Application::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  ::InitCommonControlsEx(&controls);
+  // comctl32.dll is not a known DLL; loaded by name after the search was
+  // restricted, the manifest still makes it the common controls 6.
+  static const auto initCommonControlsEx =
+      FindSystemFunction<decltype(&::InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+  if (initCommonControlsEx) initCommonControlsEx(&controls);
 }
 
 void Application::Run() {

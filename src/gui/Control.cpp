@@ -6,6 +6,7 @@
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
 #include "base/QarnError.h"
+#include "base/win/SystemLibraries.h"
 
 namespace gui {
 namespace {
@@ -13,6 +14,23 @@ namespace {
 constexpr wchar_t kControlProperty[] = L"QarnControl";
 constexpr wchar_t kOwnClass[] = L"QarnControl";
 constexpr UINT_PTR kSubclassId = 1;
+
+// comctl32.dll is not a known DLL: its subclass functions come from the
+// system folder (the manifest still makes it the common controls 6).
+struct SubclassFunctions {
+  decltype(&::SetWindowSubclass) set =
+      FindSystemFunction<decltype(&::SetWindowSubclass)>(L"comctl32.dll", "SetWindowSubclass");
+  decltype(&::RemoveWindowSubclass) remove = FindSystemFunction<decltype(&::RemoveWindowSubclass)>(
+      L"comctl32.dll", "RemoveWindowSubclass");
+  decltype(&::DefSubclassProc) forward =
+      FindSystemFunction<decltype(&::DefSubclassProc)>(L"comctl32.dll", "DefSubclassProc");
+  bool Complete() const { return set && remove && forward; }
+};
+
+const SubclassFunctions& Subclassing() {
+  static const SubclassFunctions functions;
+  return functions;
+}
 
 }  // namespace
 
@@ -41,8 +59,9 @@ void Control::Create(HWND parent, const RECT& bounds) {
   if (!window) throw QarnError(L"Cannot create the control " + row_.name);
   if (StandardClass()) {
     Attach(window);
-    subclassed_ = ::SetWindowSubclass(window, SubclassProc, kSubclassId,
-                                      reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    subclassed_ = Subclassing().Complete() &&
+                  Subclassing().set(window, SubclassProc, kSubclassId,
+                                    reinterpret_cast<DWORD_PTR>(this)) != FALSE;
   }
   ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
   AfterCreate();
@@ -55,7 +74,7 @@ void Control::Attach(HWND window) {
 
 void Control::Detach() {
   ::RemovePropW(window_, kControlProperty);
-  if (subclassed_) ::RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+  if (subclassed_) Subclassing().remove(window_, SubclassProc, kSubclassId);
   window_ = nullptr;
 }
 
@@ -112,7 +131,7 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 bool Control::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 LRESULT Control::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (subclassed_) return ::DefSubclassProc(window_, message, wParam, lParam);
+  if (subclassed_) return Subclassing().forward(window_, message, wParam, lParam);
   return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/Form.h"
 #include "gui/Painting.h"
+#include "base/win/SystemLibraries.h"
 
 namespace gui {
 
@@ -20,7 +21,10 @@ void PictureBox::Draw(HDC dc, const RECT& target) const {
        static_cast<COLOR16>(GetGValue(top) << 8), static_cast<COLOR16>(GetBValue(top) << 8), 0},
       {target.right, target.bottom, 0xE000, 0xEC00, 0xF800, 0}};
   GRADIENT_RECT whole{0, 1};
-  ::GradientFill(dc, corners, 2, &whole, 1, GRADIENT_FILL_RECT_V);
+  // msimg32.dll is not a known DLL: taken from the system folder only.
+  static const auto gradientFill =
+      FindSystemFunction<decltype(&::GradientFill)>(L"msimg32.dll", "GradientFill");
+  if (gradientFill) gradientFill(dc, corners, 2, &whole, 1, GRADIENT_FILL_RECT_V);
 }
 
 bool PictureBox::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {

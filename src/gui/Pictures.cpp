@@ -12,6 +12,8 @@ using std::min;
 #include <cstring>
 #include <system_error>
 
+#include "base/win/SystemLibraries.h"
+
 namespace gui {
 namespace {
 
@@ -34,25 +36,100 @@ IStream* StreamOver(const void* data, std::size_t size) {
   return stream;
 }
 
+// gdiplus.dll and msimg32.dll are not known DLLs: their functions come from
+// the system folder, never from the folder setup.exe runs from. GDI+ is used
+// through its flat functions, since its classes would import them at start.
+template <typename Function>
+Function FromGdiplus(const char* name) {
+  return FindSystemFunction<Function>(L"gdiplus.dll", name);
+}
+
+struct GdiplusFunctions {
+  decltype(&Gdiplus::GdiplusStartup) startup =
+      FromGdiplus<decltype(&Gdiplus::GdiplusStartup)>("GdiplusStartup");
+  decltype(&Gdiplus::GdiplusShutdown) shutdown =
+      FromGdiplus<decltype(&Gdiplus::GdiplusShutdown)>("GdiplusShutdown");
+  decltype(&Gdiplus::DllExports::GdipCreateBitmapFromStream) createBitmapFromStream =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipCreateBitmapFromStream)>(
+          "GdipCreateBitmapFromStream");
+  decltype(&Gdiplus::DllExports::GdipGetImageWidth) getImageWidth =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipGetImageWidth)>("GdipGetImageWidth");
+  decltype(&Gdiplus::DllExports::GdipGetImageHeight) getImageHeight =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipGetImageHeight)>("GdipGetImageHeight");
+  decltype(&Gdiplus::DllExports::GdipBitmapLockBits) bitmapLockBits =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipBitmapLockBits)>("GdipBitmapLockBits");
+  decltype(&Gdiplus::DllExports::GdipBitmapUnlockBits) bitmapUnlockBits =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipBitmapUnlockBits)>("GdipBitmapUnlockBits");
+  decltype(&Gdiplus::DllExports::GdipDisposeImage) disposeImage =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipDisposeImage)>("GdipDisposeImage");
+
+  bool Complete() const {
+    return startup && shutdown && createBitmapFromStream && getImageWidth && getImageHeight &&
+           bitmapLockBits && bitmapUnlockBits && disposeImage;
+  }
+};
+
+// Null when GDI+ or one of its functions is missing: no picture is decoded.
+const GdiplusFunctions* LoadedGdiplus() {
+  static const GdiplusFunctions functions;
+  return functions.Complete() ? &functions : nullptr;
+}
+
+// GDI+ loads the picture codecs' DLL by name when it first decodes, and not
+// every system limits that load to the system folder (Wine 8 looks beside
+// the program first). Loaded from the system folder beforehand, the name is
+// already taken.
+void LoadCodecsFromSystemFolder() {
+  static const HMODULE codecs = LoadSystemLibrary(L"windowscodecs.dll");
+  static_cast<void>(codecs);
+}
+
+class DecodedBitmap {
+ public:
+  DecodedBitmap(const GdiplusFunctions& gdiplus, Gdiplus::GpBitmap* bitmap)
+      : gdiplus_(gdiplus), bitmap_(bitmap) {}
+  ~DecodedBitmap() {
+    if (bitmap_) gdiplus_.disposeImage(bitmap_);
+  }
+  DecodedBitmap(const DecodedBitmap&) = delete;
+  DecodedBitmap& operator=(const DecodedBitmap&) = delete;
+  Gdiplus::GpBitmap* get() const { return bitmap_; }
+
+ private:
+  const GdiplusFunctions& gdiplus_;
+  Gdiplus::GpBitmap* bitmap_;
+};
+
 }  // namespace
 
 GdiplusSession::GdiplusSession() {
+  const GdiplusFunctions* gdiplus = LoadedGdiplus();
   Gdiplus::GdiplusStartupInput input;
-  if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
+  if (!gdiplus || gdiplus->startup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
 }
 
 GdiplusSession::~GdiplusSession() {
-  if (token_) Gdiplus::GdiplusShutdown(token_);
+  if (token_) LoadedGdiplus()->shutdown(token_);
 }
 
 std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
-  if (!data || size == 0) return std::nullopt;
+  const GdiplusFunctions* gdiplus = LoadedGdiplus();
+  if (!gdiplus || !data || size == 0) return std::nullopt;
+  LoadCodecsFromSystemFolder();
   const ComPtr<IStream> stream(StreamOver(data, size));
   if (!stream.get()) return std::nullopt;
-  std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream.get()));
-  if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok) return std::nullopt;
-  const int width = static_cast<int>(decoded->GetWidth());
-  const int height = static_cast<int>(decoded->GetHeight());
+  Gdiplus::GpBitmap* created = nullptr;
+  if (gdiplus->createBitmapFromStream(stream.get(), &created) != Gdiplus::Ok) return std::nullopt;
+  DecodedBitmap decoded(*gdiplus, created);
+  if (!decoded.get()) return std::nullopt;
+  UINT decodedWidth = 0;
+  UINT decodedHeight = 0;
+  if (gdiplus->getImageWidth(decoded.get(), &decodedWidth) != Gdiplus::Ok ||
+      gdiplus->getImageHeight(decoded.get(), &decodedHeight) != Gdiplus::Ok) {
+    return std::nullopt;
+  }
+  const int width = static_cast<int>(decodedWidth);
+  const int height = static_cast<int>(decodedHeight);
   if (width <= 0 || height <= 0) return std::nullopt;
 
   BITMAPINFO info{};
@@ -74,11 +151,12 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   locked.PixelFormat = PixelFormat32bppPARGB;
   locked.Scan0 = pixels;
   // Read straight into the DIB section, converted to premultiplied BGRA.
-  if (decoded->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                        PixelFormat32bppPARGB, &locked) != Gdiplus::Ok) {
+  if (gdiplus->bitmapLockBits(decoded.get(), &all,
+                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                              PixelFormat32bppPARGB, &locked) != Gdiplus::Ok) {
     return std::nullopt;
   }
-  decoded->UnlockBits(&locked);
+  gdiplus->bitmapUnlockBits(decoded.get(), &locked);
   ::GdiFlush();
   return Picture(std::move(bitmap), width, height);
 }
@@ -116,8 +194,11 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT&
   UniqueMemoryDC memory(::CreateCompatibleDC(dc));
   if (!memory) return;
   const auto selected = SelectInto(memory.get(), picture.Handle());
+  static const auto alphaBlend =
+      FindSystemFunction<decltype(&::AlphaBlend)>(L"msimg32.dll", "AlphaBlend");
+  if (!alphaBlend) return;
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
+  alphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
                memory.get(), source.left, source.top, source.right - source.left,
                source.bottom - source.top, blend);
 }

@@ -17,6 +17,7 @@ eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
 # The driver runs from C:, the only drive that no scenario rewrites.
 mkdir -p "$WINEPREFIX/drive_c/qarn-e2e"
 cp "$driver" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
+cp "$(dirname "$driver")/planted.dll" "$WINEPREFIX/drive_c/qarn-e2e/planted.dll"
 cd "$WINEPREFIX/drive_c"  # a folder Wine can name: C:
 # Through the common wrapper, so Wine's background processes never hold
 # CTest's output pipe.

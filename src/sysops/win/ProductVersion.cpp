@@ -3,9 +3,19 @@
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "sysops/VersionQuery.h"
+#include "base/win/SystemLibraries.h"
 
 std::wstring GetProductVersion(const std::wstring& modulePath) {
   if (!FileExists(modulePath)) return L"";
+  // version.dll is not a known DLL: taken from the system folder, never from
+  // the folder setup.exe runs from.
+  static const auto GetFileVersionInfoSizeW = FindSystemFunction<decltype(&::GetFileVersionInfoSizeW)>(
+      L"version.dll", "GetFileVersionInfoSizeW");
+  static const auto GetFileVersionInfoW =
+      FindSystemFunction<decltype(&::GetFileVersionInfoW)>(L"version.dll", "GetFileVersionInfoW");
+  static const auto VerQueryValueW =
+      FindSystemFunction<decltype(&::VerQueryValueW)>(L"version.dll", "VerQueryValueW");
+  if (!GetFileVersionInfoSizeW || !GetFileVersionInfoW || !VerQueryValueW) return L"";
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(modulePath.c_str(), &ignored);
   if (size == 0) return L"";

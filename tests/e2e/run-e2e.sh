@@ -14,10 +14,31 @@ mkdir -p "$work/disc" "$work/data"
 "$tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
 eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
 
+# F: is a drive that fills up during an installation: a 4 MiB tmpfs, where
+# this machine lets us mount one. Otherwise the scenario is told why.
+full="$work/full-drive"
+mkdir -p "$full"
+refusal=
+mountpoint -q "$full" || refusal=$(mount -t tmpfs -o size=4m tmpfs "$full" 2>&1) || true
+if mountpoint -q "$full"; then
+  ln -sfn "$full" "$WINEPREFIX/dosdevices/f:"
+  export QARN_E2E_FULL_DRIVE=F:
+else
+  rm -f "$WINEPREFIX/dosdevices/f:"
+  export QARN_E2E_NO_FULL_DRIVE="mount -t tmpfs -o size=4m failed: ${refusal:-unknown reason}"
+fi
+
 # The driver runs from C:, the only drive that no scenario rewrites.
 mkdir -p "$WINEPREFIX/drive_c/qarn-e2e"
 cp "$driver" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
 cd "$WINEPREFIX/drive_c"  # a folder Wine can name: C:
 # Through the common wrapper, so Wine's background processes never hold
 # CTest's output pipe.
-QARN_WINEPREFIX=$WINEPREFIX exec "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@"
+status=0
+QARN_WINEPREFIX=$WINEPREFIX "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@" || status=$?
+# Lazily: a Wine process that lingers may still hold the drive for a moment.
+if mountpoint -q "$full"; then
+  rm -f "$WINEPREFIX/dosdevices/f:"
+  umount -l "$full" || true
+fi
+exit $status

@@ -3,6 +3,7 @@
 // and an installed file that cannot be replaced stays the old one.
 #include <gtest/gtest.h>
 
+#include "e2e/LogWarning.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "gui/ControlIds.h"
@@ -85,24 +86,15 @@ TEST_F(FullDrive, WhatFitsIsWholeNothingIsCutAndTheOldFileStays) {
   EXPECT_TRUE(ReadBytes(target + L"\\資料.bin") == oldData) << "the installed file was spoiled";
 
   // The log says which copies failed, and the one box names it.
-  const auto logs = LogFilesIn(L"C:\\禾嶺滿碟");
-  ASSERT_EQ(logs.size(), 1u);
-  const std::wstring logPath = L"C:\\禾嶺滿碟\\" + logs.front().name;
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(U8(seen.front().text),
-            U8(L"安裝過程中發生錯誤，部分內容可能沒有安裝完成。\r\n詳細情形請參閱記錄檔：\r\n" +
-               logPath));
-  const std::vector<std::wstring> expected = {
-      L"複製 \"D:\\docs\\使用說明.txt\" 到 \"" + target + L"\\使用說明.txt\" 成功",
-      L"複製 \"" + disc + L"大檔.bin\" 到 \"" + target + L"\\大檔.bin\" 失敗",
-      L"複製 \"D:\\program\\禾嶺電子書.exe\" 到 \"" + target + L"\\禾嶺電子書.exe\" 成功",
-      L"複製 \"" + disc + L"新版資料.bin\" 到 \"" + target + L"\\資料.bin\" 失敗",
-      L"複製 \"" + disc + L"qarn.mdb\" 到 \"" + target + L"\\qarn.mdb\" 成功",
-  };
-  ASSERT_EQ(logs.front().lines.size(), expected.size()) << logs.front().bytes;
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(U8(logs.front().lines[i]), U8(expected[i]));
-  }
+  ExpectOneWarningNamingTheLog(
+      seen, L"C:\\禾嶺滿碟",
+      {
+          L"複製 \"D:\\docs\\使用說明.txt\" 到 \"" + target + L"\\使用說明.txt\" 成功",
+          L"複製 \"" + disc + L"大檔.bin\" 到 \"" + target + L"\\大檔.bin\" 失敗",
+          L"複製 \"D:\\program\\禾嶺電子書.exe\" 到 \"" + target + L"\\禾嶺電子書.exe\" 成功",
+          L"複製 \"" + disc + L"新版資料.bin\" 到 \"" + target + L"\\資料.bin\" 失敗",
+          L"複製 \"" + disc + L"qarn.mdb\" 到 \"" + target + L"\\qarn.mdb\" 成功",
+      });
   wizard.ClickOn(IDC_FINISHBTN);
   EXPECT_TRUE(wizard.WaitForExit());
 }

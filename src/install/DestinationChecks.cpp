@@ -13,9 +13,8 @@ std::optional<std::wstring> CheckDestination(const std::wstring& installDrive,
   if (system.IsReadOnlyVolume(installDrive)) return std::wstring(install_texts::kReadOnly);
   if (system.FreeBytes(installFolder) == 0) return std::wstring(install_texts::kNoFreeSpace);
   const std::wstring program = ebookProgram();
-  // A copy started from elsewhere leaves the old file deletable; one started
-  // from the destination keeps it in use, and only that one is refused.
-  if (system.IsProcessRunning(program) && !system.DeleteFileAt(program)) {
+  // Only asked, never deleted: a later refusal must leave the installed program as it was.
+  if (system.IsProcessRunning(program) && system.IsFileInUse(program)) {
     return wizard_texts::RunningProgramText(program);
   }
   return std::nullopt;

@@ -9,7 +9,8 @@ class InstallSystem;
 
 // The refusal message of the first check that fails, or none. The e-book
 // program's path is asked for only when the running check is reached; a
-// running program whose file can be deleted no longer counts as running.
+// program of that name running from elsewhere leaves the destination's file
+// free, and only a file in use is refused. Nothing on the disk changes.
 std::optional<std::wstring> CheckDestination(const std::wstring& installDrive,
                                              const std::wstring& installFolder,
                                              const std::function<std::wstring()>& ebookProgram,

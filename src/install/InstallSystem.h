@@ -26,7 +26,8 @@ class InstallSystem {
   // GetDiskFreeSpaceExW's total free bytes of a drive root; none on failure.
   virtual std::optional<std::uint64_t> TotalFreeBytes(const std::wstring& driveRoot) = 0;
   virtual bool IsProcessRunning(const std::wstring& programPath) = 0;
-  virtual bool DeleteFileAt(const std::wstring& path) = 0;
+  // True when the file cannot be had for exclusive writing; only asks.
+  virtual bool IsFileInUse(const std::wstring& path) = 0;
   virtual bool FileExists(const std::wstring& path) = 0;
   virtual std::wstring DesktopFolder(HWND owner) = 0;
   virtual void CreateShellLink(const std::wstring& target, const std::wstring& workingFolder,

@@ -98,23 +98,14 @@ class InstallationRun {
     } else {
       step_ = InstallStep::kFileChecked;
       ForceDirectories(ExtractFilePath(destination));
-      ClearReadOnly(destination);
-      if (CopyFileW(source.c_str(), destination.c_str(), FALSE)) {
+      // Only a whole copy takes a file's place: a full disk never leaves a broken or spoiled file.
+      if (CopyFileWhole(source, destination)) {
         log_.Add(FileCopyLine(source, destination, true));
       } else {
         log_.AddFailure(FileCopyLine(source, destination, false));
       }
     }
     step_ = InstallStep::kFileDone;
-  }
-
-  static void ClearReadOnly(const std::wstring& path) {
-    if (!FileExists(path)) return;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return;
-    const DWORD kept = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-    // No attribute left at all has to be said as "normal".
-    SetFileAttributesW(path.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL);
   }
 
   void CopyFolders() {

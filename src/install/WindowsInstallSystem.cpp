@@ -28,7 +28,7 @@ class WindowsInstallSystem : public InstallSystem {
   bool IsProcessRunning(const std::wstring& programPath) override {
     return ::IsProcessRunning(programPath.c_str());
   }
-  bool DeleteFileAt(const std::wstring& path) override { return ::DeleteFileW(path.c_str()) != FALSE; }
+  bool IsFileInUse(const std::wstring& path) override { return ::IsFileInUse(path); }
   bool FileExists(const std::wstring& path) override { return ::FileExists(path); }
   std::wstring DesktopFolder(HWND owner) override {
     return GetSpecialFolderPath(owner, CSIDL_DESKTOPDIRECTORY);

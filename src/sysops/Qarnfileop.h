@@ -24,6 +24,11 @@ bool IsReadOnlyVolume(const std::wstring& path);
 
 int ShellDeletePath(const std::wstring& path, HWND owner);
 int ShellCopyTree(const std::wstring& from, const std::wstring& to, HWND owner);
+// Copies one file so that the destination is only ever the old file or the
+// whole new one: the copy is made under a temporary name beside it and put
+// in its place once complete, replacing an old file even when read-only.
+// False leaves an old destination as it was and no partial copy behind.
+bool CopyFileWhole(const std::wstring& source, const std::wstring& destination);
 std::wstring GetFileOpLastError();
 
 std::wstring GetSpecialFolderPath(HWND owner, int csidl);

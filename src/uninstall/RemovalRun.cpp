@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <exception>
+#include <vector>
 
 #include "package/CombinePath.h"
 #include "package/Description.h"
@@ -90,27 +91,50 @@ void RemoveInstallFolder(const RemovalRunWindow& window) {
   DeleteTree(window.Expand(L"[driver]/[folder]"), window);
 }
 
+// The shortcut file as the installation run names it in its folder.
+std::wstring ShortcutFileIn(const std::wstring& folder, const std::wstring& fileName,
+                            const RemovalRunWindow& window) {
+  return window.Expand(CombinePath(folder, fileName));
+}
+
+void DeleteShortcutFile(const std::wstring& file) {
+  if (FileExists(file)) DeleteSingleFile(file);
+}
+
+void RemoveGroupsLeftEmpty(const std::vector<std::wstring>& groups) {
+  // Shared by a publisher's packages and the user's own files, a group goes only once empty.
+  for (const std::wstring& group : InnermostFirst(groups)) RemoveEmptyFolder(group);
+}
+
 void RemoveDesktopShortcuts(const TPackageInfo& info, const RemovalRunWindow& window) {
+  std::vector<std::wstring> groups;
   for (const std::wstring& text : info.desktop_sc) {
     if (text.empty()) continue;
     const std::wstring name = ListEntry(text, window).Value(L"shortcut_name");
+    // The installation run expands the name once more when it makes the shortcut.
     const std::wstring expandedName = window.Expand(name);
     const std::wstring folderPart = ShortcutFolderPart(expandedName);
     const std::wstring desktop = window.Expand(DesktopFolder(window));
     if (!folderPart.empty()) {
       const std::wstring group = CombinePath(desktop, folderPart);
-      if (DirectoryExists(group)) DeleteTree(group, window);
+      if (!DirectoryExists(group)) continue;
+      DeleteShortcutFile(ShortcutFileIn(group, ShortcutFilePart(expandedName), window));
+      groups.push_back(group);
     } else if (expandedName != L"." && expandedName != L"..") {
-      const std::wstring shortcut = CombinePath(desktop, name);
-      if (FileExists(shortcut)) DeleteSingleFile(shortcut);
+      DeleteShortcutFile(ShortcutFileIn(desktop, expandedName, window));
     }
   }
+  RemoveGroupsLeftEmpty(groups);
 }
 
-void RemoveStartMenuGroups(const TPackageInfo& info, const RemovalRunWindow& window) {
+void RemoveStartMenuShortcuts(const TPackageInfo& info, const RemovalRunWindow& window) {
+  std::vector<std::wstring> groups;
   for (const std::wstring& text : info.startmenu_sc) {
     if (text.empty()) continue;
-    const std::wstring expandedName = window.Expand(ListEntry(text, window).Value(L"shortcut_name"));
+    const std::wstring name = ListEntry(text, window).Value(L"shortcut_name");
+    // Without a name the install made no shortcut, so nothing in a shared group is ours.
+    if (name.empty()) continue;
+    const std::wstring expandedName = window.Expand(name);
     // A name without folders goes into the package's own group.
     const std::wstring groupName = expandedName.find(L'\\') == std::wstring::npos
                                        ? window.Expand(info.folder)
@@ -118,8 +142,11 @@ void RemoveStartMenuGroups(const TPackageInfo& info, const RemovalRunWindow& win
     const std::wstring programs =
         window.Expand(GetSpecialFolderPath(window.Handle(), CSIDL_PROGRAMS));
     const std::wstring group = CombinePath(programs, groupName);
-    if (DirectoryExists(group)) DeleteTree(group, window);
+    if (!DirectoryExists(group)) continue;
+    DeleteShortcutFile(ShortcutFileIn(group, ShortcutFilePart(expandedName), window));
+    groups.push_back(group);
   }
+  RemoveGroupsLeftEmpty(groups);
 }
 
 void RemoveEBookShortcut(const TPackageInfo& info, const RemovalRunWindow& window) {
@@ -137,7 +164,7 @@ void RunRemovalFor(const TPackageInfo& info, RemovalRunWindow& window) {
     RemoveCopiedFolders(info, window);
     RemoveInstallFolder(window);
     RemoveDesktopShortcuts(info, window);
-    RemoveStartMenuGroups(info, window);
+    RemoveStartMenuShortcuts(info, window);
     RemoveEBookShortcut(info, window);
   } catch (const std::exception&) {
     // What was deleted stays deleted; the window comes back on the page the

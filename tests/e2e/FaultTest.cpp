@@ -3,6 +3,7 @@
 // that cannot be made.
 #include <gtest/gtest.h>
 
+#include "e2e/LogWarning.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
@@ -55,26 +56,16 @@ TEST_F(Fault, HeldAndReadOnlyDestinationsTheRunGoesOnAndTheUserIsTold) {
   const std::vector<ShownBox> seen = InstallToE(wizard);
   held.reset();
 
-  // The user is told once, with the log's path.
-  const auto logs = LogFilesIn(L"C:\\禾嶺故障");
-  ASSERT_EQ(logs.size(), 1u);
-  const std::wstring logPath = L"C:\\禾嶺故障\\" + logs.front().name;
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(U8(seen.front().text),
-            U8(L"安裝過程中發生錯誤，部分內容可能沒有安裝完成。\r\n詳細情形請參閱記錄檔：\r\n" +
-               logPath));
-
   const std::wstring disc = L"D:\\docs\\";
-  const std::vector<std::wstring> expected = {
-      L"複製 \"" + disc + L"使用說明.txt\" 到 \"" + kTarget + L"\\佔用中.txt\" 失敗",
-      L"複製 \"" + disc + L"使用說明.txt\" 到 \"" + kTarget + L"\\唯讀.txt\" 成功",
-      L"檔案 \"" + disc + L"不存在.txt\" 或 \"" + kTarget + L"\\缺少.txt\" 是空值或是不存在",
-      L"複製 \"D:\\qarn.mdb\" 到 \"" + kTarget + L"\\qarn.mdb\" 成功",
-  };
-  ASSERT_EQ(logs.front().lines.size(), expected.size()) << logs.front().bytes;
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(U8(logs.front().lines[i]), U8(expected[i]));
-  }
+  // The user is told once, with the log's path.
+  ExpectOneWarningNamingTheLog(
+      seen, L"C:\\禾嶺故障",
+      {
+          L"複製 \"" + disc + L"使用說明.txt\" 到 \"" + kTarget + L"\\佔用中.txt\" 失敗",
+          L"複製 \"" + disc + L"使用說明.txt\" 到 \"" + kTarget + L"\\唯讀.txt\" 成功",
+          L"檔案 \"" + disc + L"不存在.txt\" 或 \"" + kTarget + L"\\缺少.txt\" 是空值或是不存在",
+          L"複製 \"D:\\qarn.mdb\" 到 \"" + kTarget + L"\\qarn.mdb\" 成功",
+      });
 
   EXPECT_EQ(ReadBytes(kTarget + L"\\佔用中.txt"), "\xEF\xBB\xBF" + U8(L"舊的內容"));
   EXPECT_EQ(ReadBytes(kTarget + L"\\唯讀.txt"), source);

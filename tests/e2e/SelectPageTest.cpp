@@ -133,7 +133,7 @@ TEST_F(SelectPage, RefusesWhileTheEBookRunsFromTheDestination) {
     EXPECT_EQ(EntriesIn(kInstalled), std::set<std::wstring>{kSampleEBook});
 
     // A program of the same name running from elsewhere is no reason to
-    // refuse: the old file at the destination goes and the install runs.
+    // refuse: the file at the destination is free and the install replaces it.
     running.Kill();
     const std::wstring elsewhere = L"C:\\其他程式\\" + kSampleEBook;
     ASSERT_TRUE(CopyOneFile(L"D:\\program\\" + kSampleEBook, elsewhere));
@@ -173,4 +173,28 @@ TEST_F(SelectPage, WithoutEBookExeTheGuardAndTheShortcutMeanTheInstallFolder) {
   const ShortcutFields link = ReadShortcut(Desktop() + L"\\禾嶺電子教科書.lnk");
   ASSERT_TRUE(link.loaded);
   EXPECT_EQ(U8(link.target), U8(ebook));
+}
+
+TEST_F(SelectPage, ARefusalLeavesTheInstalledProgramAsItWasWhileItsNameRunsElsewhere) {
+  // The pupil opened the e-book from the disc first; the drive then turns
+  // out too small for the package.
+  const std::wstring description =
+      LR"({"title":"大容量測試","folder":"禾嶺大容量",
+      "ebook_exe":"[driver]/[folder]/禾嶺電子書.exe","required_size":100000})";
+  const std::wstring installed = L"E:\\禾嶺大容量\\" + kSampleEBook;
+  ASSERT_TRUE(WriteBytes(installed, ReadBytes(L"D:\\program\\" + kSampleEBook) + "installed"));
+  const std::string before = ReadBytes(installed);
+  Process fromDisc(L"D:\\program\\" + kSampleEBook, L"--stay 60", L"D:\\program");
+  ASSERT_TRUE(fromDisc.Started());
+  ASSERT_TRUE(WaitForMarker(kSampleEBook, 10000));
+
+  Wizard wizard(MakeCase(L"refused", description.c_str()));
+  OpenSelectPage(wizard);
+  Choose(wizard, L"E:\\");
+  ExpectRefusal(wizard, L"磁碟空間不足，請清除空間之後再行安裝", nullptr);
+  EXPECT_TRUE(wizard.WaitForPage(IDC_WELCOMTS, 3000));
+  EXPECT_TRUE(ReadBytes(installed) == before) << "the installed program is not as it was";
+  EXPECT_EQ(EntriesIn(L"E:\\禾嶺大容量"), std::set<std::wstring>{kSampleEBook});
+  wizard.ClickOn(IDC_QUITBTN);
+  EXPECT_TRUE(wizard.WaitForExit());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A system for the install window to work on in tests: drives, their kinds
 // and free space, running programs and existing files are whatever the test
-// says; every action is recorded instead of done.
+// says; every action is recorded instead of done. It has no way to delete a
+// file: the window must never need one.
 #include <map>
 #include <set>
 #include <string>
@@ -24,11 +25,10 @@ class FakeInstallSystem : public InstallSystem {
   std::set<std::wstring> cdroms, readOnly;     // by drive, "E:"
   std::map<std::wstring, std::uint64_t> free;  // by drive, "E:"
   std::map<std::wstring, std::uint64_t> totalFree;  // by root, "E:\"
-  std::set<std::wstring> running, undeletable, files;
+  std::set<std::wstring> running, inUse, files;
   std::wstring desktop = L"C:\\Users\\reader\\Desktop";
 
   std::vector<std::wstring> asked;  // the checks, in the order asked
-  std::vector<std::wstring> deleted;
   std::vector<Link> links;
   std::vector<std::pair<std::wstring, int>> started;
   std::vector<Open> opened;
@@ -61,11 +61,9 @@ class FakeInstallSystem : public InstallSystem {
     asked.push_back(L"running " + path);
     return running.count(path) != 0;
   }
-  bool DeleteFileAt(const std::wstring& path) override {
-    asked.push_back(L"delete " + path);
-    if (undeletable.count(path)) return false;
-    deleted.push_back(path);
-    return true;
+  bool IsFileInUse(const std::wstring& path) override {
+    asked.push_back(L"in use " + path);
+    return inUse.count(path) != 0;
   }
   bool FileExists(const std::wstring& path) override { return files.count(path) != 0; }
   std::wstring DesktopFolder(HWND) override { return desktop; }

@@ -6,6 +6,7 @@
 
 #include "base/QarnError.h"
 #include "sysops/PathText.h"
+#include "sysops/win/DeleteSafety.h"
 #include "base/win/Unique.h"
 
 namespace {
@@ -47,4 +48,24 @@ bool ForceDirectories(const std::wstring& path) {
     if (!DirectoryExists(folder)) CreateDirectoryW(folder.c_str(), nullptr);
   }
   return DirectoryExists(chain.empty() ? path : chain.back());
+}
+
+bool IsFileInUse(const std::wstring& path) {
+  // Wine lets an administrator write to a read-only file; Windows never does.
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) return true;
+  const UniqueFileHandle exclusive(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !exclusive;
+}
+
+bool RemoveEmptyFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return false;
+  }
+  if (!DeleteRefusal(path).empty()) return false;
+  // Refused by the system for a folder that still holds anything.
+  return RemoveDirectoryW(path.c_str()) != FALSE;
 }

@@ -39,7 +39,7 @@ TEST(CheckDestination, AsksInOrderAndStopsAtTheFirstRefusal) {
       {"running from the destination",
        [](FakeInstallSystem& s) {
          s.running.insert(kProgram);
-         s.undeletable.insert(kProgram);
+         s.inUse.insert(kProgram);
        },
        L"發現E:\\Math\\Reader.exe運行中，請先關閉該程式。", 5},
   };
@@ -56,10 +56,18 @@ TEST(CheckDestination, AsksInOrderAndStopsAtTheFirstRefusal) {
   }
 }
 
-TEST(CheckDestination, ARunningCopyFromElsewhereLetsTheOldFileGo) {
+TEST(CheckDestination, ARunningCopyFromElsewhereIsNoRefusalAndTheFileIsOnlyAsked) {
   FakeInstallSystem system;
   system.free[L"E:"] = 5000;
   system.running.insert(kProgram);
   EXPECT_EQ(Check(system), std::nullopt);
-  EXPECT_EQ(system.deleted, std::vector<std::wstring>{kProgram});
+  EXPECT_EQ(system.asked.back(), L"in use " + kProgram);
+}
+
+TEST(CheckDestination, AProgramThatIsNotRunningIsNotAskedAbout) {
+  FakeInstallSystem system;
+  system.free[L"E:"] = 5000;
+  system.inUse.insert(kProgram);  // held by something else: not this check's business
+  EXPECT_EQ(Check(system), std::nullopt);
+  EXPECT_EQ(system.asked.back(), L"running " + kProgram);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -240,7 +241,7 @@ TEST_F(InstallWindow, EachRefusalShowsItsMessageAndKeepsTheSelectPage) {
       {"e-book running", 2,
        [](FakeInstallSystem& s) {
          s.running.insert(L"E:\\Math\\Reader.exe");
-         s.undeletable.insert(L"E:\\Math\\Reader.exe");
+         s.inUse.insert(L"E:\\Math\\Reader.exe");
        },
        L"警告", L"發現E:\\Math\\Reader.exe運行中，請先關閉該程式。", IDC_SELECTTS},
       {"blank entry", 0, [](FakeInstallSystem&) {}, L"setup", L"請選取安裝磁碟", IDC_SELECTTS},
@@ -267,11 +268,12 @@ TEST_F(InstallWindow, EachRefusalShowsItsMessageAndKeepsTheSelectPage) {
 
 TEST_F(InstallWindow, TheFinishPageOffersWhatTheDescriptionNames) {
   Open(kDescription);
-  system->running.insert(L"E:\\Math\\Reader.exe");  // started elsewhere: its old file goes
+  system->running.insert(L"E:\\Math\\Reader.exe");  // started elsewhere: its file is free
   GoToFinishOn(2);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(hiddenDuringRun);
-  EXPECT_EQ(system->deleted, std::vector<std::wstring>{L"E:\\Math\\Reader.exe"});
+  const std::wstring inUseQuestion = L"in use E:\\Math\\Reader.exe";
+  EXPECT_EQ(std::count(system->asked.begin(), system->asked.end(), inUseQuestion), 1);
   EXPECT_TRUE(form->Visible());
   EXPECT_TRUE(Shown(IDC_FINISHTS));
   EXPECT_EQ(Text(IDC_CREATEEBOOKSORTCUTCB), L"在桌面建立[數學]捷徑");

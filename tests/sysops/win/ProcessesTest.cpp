@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/WineSupport.h"
+#include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 #include "base/win/Unique.h"
 
@@ -98,6 +99,21 @@ TEST_F(RunningSleeper, WaitsForTheProcessWhenAskedTo) {
             0);
   EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
   EXPECT_FALSE(IsProcessRunning(program.c_str()));
+}
+
+TEST_F(RunningSleeper, ItsOwnFileIsInUseAndAnotherOfTheNameIsNotAndBothStayWhole) {
+  const std::wstring installed = scratch / L"installed\\QarnSleeper.exe";
+  std::filesystem::create_directories(std::filesystem::path(scratch / L"installed"));
+  std::filesystem::copy_file(std::filesystem::path(program), std::filesystem::path(installed));
+  const std::string bytes = ReadWholeFile(program);
+  Start();
+  ASSERT_TRUE(Eventually([&] { return IsProcessRunning(program.c_str()); }));
+
+  EXPECT_TRUE(IsFileInUse(program));
+  EXPECT_FALSE(IsFileInUse(installed));
+  EXPECT_EQ(ReadWholeFile(program), bytes);
+  EXPECT_EQ(ReadWholeFile(installed), bytes);
+  EXPECT_FALSE(IsFileInUse(installed)) << "asking left the file held";
 }
 
 TEST(RunProgram, AFileThatCannotBeStartedStillGivesZero) {

@@ -95,19 +95,24 @@ TEST_F(RemovalRunTest, CopiedFoldersAreFoundUnderTheirDestinationByTheSourcesLas
   }
 }
 
-TEST_F(RemovalRunTest, DesktopShortcutsGoByFolderOrAsOneFileNamedAsStored) {
-  // The title holds a placeholder, so the stored name ("{T}[folder].lnk")
-  // and its expansion ("{T}{T}Book.lnk") name different files.
+TEST_F(RemovalRunTest, DesktopShortcutsGoAsTheInstallNamedThemAndTheirGroupsOnlyWhenLeftEmpty) {
+  // The title holds a placeholder, so the stored name's first expansion
+  // ("{T}[folder].lnk") and the install's second one ("{T}{T}Book.lnk")
+  // name different files; only the second is the package's.
   const TPackageInfo info = Describe(T(LR"({"folder":"{T}Book","title":"{T}[folder]",
       "desktop_sc":[
       {"trg":"x.exe","shortcut_name":"{T}Plain.lnk"},
       {"trg":"x.exe","shortcut_name":"{T}Tools/Sub/Run.lnk"},
+      {"trg":"x.exe","shortcut_name":"{T}Shared/Mine.lnk"},
       {"trg":"x.exe","shortcut_name":"[title].lnk"},
       {"trg":"x.exe"}]})"));
   const std::wstring desktop = DesktopFolder() + L"\\";
   MakeFile(desktop + T(L"{T}Plain.lnk"));
   MakeFile(desktop + T(L"{T}Tools\\Sub\\Run.lnk"));
   MakeFile(desktop + T(L"{T}Tools\\Other.lnk"));
+  MakeFile(desktop + T(L"{T}Shared\\Mine.lnk"));
+  MakeFile(desktop + T(L"{T}Shared\\Theirs.lnk"));  // another package of the publisher
+  MakeFile(desktop + T(L"{T}Shared\\筆記.txt"));     // the user's own
   MakeFile(desktop + T(L"{T}[folder].lnk"));
   MakeFile(desktop + T(L"{T}{T}Book.lnk"));
   MakeFile(desktop + T(L"{T}Bystander.lnk"));
@@ -115,31 +120,44 @@ TEST_F(RemovalRunTest, DesktopShortcutsGoByFolderOrAsOneFileNamedAsStored) {
 
   EXPECT_EQ(Remove(info), QuietRun());
 
+  // The emptied inner group goes; the outer folder stays, whatever it holds.
   EXPECT_EQ(TreeWithToken(desktop, token_),
             (std::set<std::wstring>{T(L"{T}Tools\\"), T(L"{T}Tools\\Other.lnk"),
-                                    T(L"{T}{T}Book.lnk"), T(L"{T}Bystander.lnk")}));
+                                    T(L"{T}Shared\\"), T(L"{T}Shared\\Theirs.lnk"),
+                                    T(L"{T}Shared\\筆記.txt"), T(L"{T}[folder].lnk"),
+                                    T(L"{T}Bystander.lnk")}));
 }
 
-TEST_F(RemovalRunTest, StartMenuGroupsGoAsWholeFolders) {
-  const TPackageInfo info = Describe(T(LR"({"folder":"{T}Book","startmenu_sc":[
+TEST_F(RemovalRunTest, StartMenuShortcutsGoAndTheirGroupsOnlyWhenLeftEmptyInnermostFirst) {
+  const TPackageInfo info = Describe(T(LR"({"folder":"{T}Book","title":"{T}[folder]",
+      "startmenu_sc":[
       {"trg":"x.exe","shortcut_name":"{T}Read.lnk"},
       {"trg":"x.exe","shortcut_name":"{T}Read again.lnk"},
-      {"trg":"x.exe","shortcut_name":"{T}Outer/Inner/Run.lnk"}]})"));
+      {"trg":"x.exe","shortcut_name":"[title].lnk"},
+      {"trg":"x.exe","shortcut_name":"{T}Outer/Mine.lnk"},
+      {"trg":"x.exe","shortcut_name":"{T}Outer/Inner/Run.lnk"},
+      {"trg":"x.exe","shortcut_name":"{T}Shared/Mine.lnk"}]})"));
   const std::wstring programs = ProgramsFolder() + L"\\";
   MakeFile(programs + T(L"{T}Book\\{T}Read.lnk"));
+  MakeFile(programs + T(L"{T}Book\\{T}{T}Book.lnk"));
   MakeFile(programs + T(L"{T}Book\\Extra.txt"));
+  MakeFile(programs + T(L"{T}Outer\\Mine.lnk"));
   MakeFile(programs + T(L"{T}Outer\\Inner\\Run.lnk"));
+  MakeFile(programs + T(L"{T}Shared\\Mine.lnk"));
+  MakeFile(programs + T(L"{T}Shared\\Theirs.lnk"));
   MakeFile(programs + T(L"{T}Other\\Keep.lnk"));
   for (const std::wstring& name : TreeWithToken(programs, token_)) CleanUpLater(programs + name);
 
   EXPECT_EQ(Remove(info), QuietRun());
 
+  // {T}Outer was a group of its own, emptied once its inner group had gone.
   EXPECT_EQ(TreeWithToken(programs, token_),
-            (std::set<std::wstring>{T(L"{T}Outer\\"), T(L"{T}Other\\"),
+            (std::set<std::wstring>{T(L"{T}Book\\"), T(L"{T}Book\\Extra.txt"), T(L"{T}Shared\\"),
+                                    T(L"{T}Shared\\Theirs.lnk"), T(L"{T}Other\\"),
                                     T(L"{T}Other\\Keep.lnk")}));
 }
 
-TEST_F(RemovalRunTest, AStartMenuEntryWithoutNameStillRemovesThePackageGroup) {
+TEST_F(RemovalRunTest, AStartMenuEntryWithoutNameDeletesNothingOfTheGroup) {
   const TPackageInfo info = Describe(T(LR"({"folder":"{T}Book","startmenu_sc":[{"trg":"x"}]})"));
   const std::wstring group = ProgramsFolder() + T(L"\\{T}Book");
   MakeFile(group + L"\\Read.lnk");
@@ -147,7 +165,7 @@ TEST_F(RemovalRunTest, AStartMenuEntryWithoutNameStillRemovesThePackageGroup) {
 
   EXPECT_EQ(Remove(info), QuietRun());
 
-  EXPECT_FALSE(IsFolder(group));
+  EXPECT_TRUE(IsFile(group + L"\\Read.lnk"));
 }
 
 TEST_F(RemovalRunTest, AnEntryThatIsNoObjectEndsTheRunWithItsErrorAndTheFinishPage) {

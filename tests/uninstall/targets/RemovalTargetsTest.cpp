@@ -37,4 +37,21 @@ TEST(ShortcutFolderPart, UpToTheLastBackslash) {
   EXPECT_EQ(ShortcutFolderPart(L"Tools\\"), L"Tools");
 }
 
+TEST(ShortcutFilePart, AfterTheLastBackslash) {
+  EXPECT_EQ(ShortcutFilePart(L"Run.lnk"), L"Run.lnk");
+  EXPECT_EQ(ShortcutFilePart(L"Tools\\Sub\\Run.lnk"), L"Run.lnk");
+  EXPECT_EQ(ShortcutFilePart(L"\\Run.lnk"), L"Run.lnk");
+  EXPECT_EQ(ShortcutFilePart(L"Tools\\"), L"");
+}
+
+TEST(InnermostFirst, EachFolderBeforeTheFoldersHoldingItAndEachOnce) {
+  using Folders = std::vector<std::wstring>;
+  EXPECT_EQ(InnermostFirst({}), Folders{});
+  EXPECT_EQ(InnermostFirst({L"D\\A", L"D\\A\\B\\C", L"D\\A\\B"}),
+            (Folders{L"D\\A\\B\\C", L"D\\A\\B", L"D\\A"}));
+  // A group named by several entries is tried once, wherever they stand.
+  EXPECT_EQ(InnermostFirst({L"D\\G1", L"D\\G2", L"D\\G1", L"D\\G2\\In"}),
+            (Folders{L"D\\G2\\In", L"D\\G1", L"D\\G2"}));
+}
+
 }  // namespace

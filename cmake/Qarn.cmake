@@ -32,6 +32,8 @@ function(qarn_library name)
   else()
     list(APPEND sources ${ARG_POSIX})
   endif()
+  # Full paths, so a target elsewhere (the fuzz build) can take the list too.
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${QARN_ROOT}/src)
 endfunction()

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes through everything a description file meets: the
 // decoding of ReadTextFile, ParseJson, the stored entries read again by the
-// runs, and the expansion of every text. Besides crashes and hangs it checks
+// runs, the expansion of every text, and the publisher's plan of it. Besides crashes and hangs it checks
 // three promises: a refused text leaves the record at its defaults, a value
 // text reads back to itself, and a string's value text stripped of its
 // quotes is the string.
@@ -17,6 +17,9 @@
 #include "package/TextDecode.h"
 #include "base/Utf.h"
 #include "package/ValueText.h"
+#include "qarncheck/KeyFindings.h"
+#include "qarncheck/PlanBuilder.h"
+#include "qarncheck/PlanOutput.h"
 
 namespace {
 
@@ -86,5 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (!info.font_installer.empty()) ExpandEntries({info.font_installer}, install);
+
+  // The publisher's plan of the same description, on a disc that holds nothing.
+  if (parsed) {
+    const MachineFolders machine = DefaultWindowsMachine();
+    const PublisherPlan plan = BuildPlan(info, PlanRequest{L"/nonexistent/qarn-fuzz-disc", L"E:", machine});
+    Require(!PlanText(plan, machine).empty() && !PlanJson(plan, machine).empty());
+    KeyFindings(text);
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "install/InstallEntries.h"
 #include "install/InstallLog.h"
 #include "install/InstallationRunShortcuts.h"
 #include "package/Description.h"
@@ -70,9 +71,9 @@ class InstallationRun {
     log_.AddFailure(InstallErrorLine(static_cast<int>(step_), message, GetFileOpLastError()));
   }
 
-  // One key of a list entry, expanded with the window as it is now.
-  std::wstring Read(const DescriptionEntry& entry, const wchar_t* key) const {
-    return window_.Expand(entry.ValueText(key));
+  // The keys of a list entry, expanded with the window as it is now.
+  ExpandText Expander() const {
+    return [this](const std::wstring& text) { return window_.Expand(text); };
   }
 
   // Every entry starts its list's step, even an empty one, which is passed over.
@@ -90,8 +91,7 @@ class InstallationRun {
   }
 
   void CopyFileEntry(const DescriptionEntry& entry) {
-    const std::wstring source = Read(entry, L"from_file");
-    const std::wstring destination = Read(entry, L"to_file");
+    const auto [source, destination] = ReadFileCopy(entry, Expander());
     if (source.empty() || destination.empty() || !FileExists(source)) {
       // A file the package lists but the disc lacks is not installed: the user must hear of it.
       log_.AddFailure(MissingFileLine(source, destination));
@@ -114,10 +114,10 @@ class InstallationRun {
   }
 
   void CopyFolderEntry(const DescriptionEntry& entry) {
-    const std::wstring source = Read(entry, L"from_folder");
-    std::wstring destination = Read(entry, L"to_folder");
-    if (!source.empty() && !destination.empty()) {
-      if (destination.back() != L'\\') destination += L'\\';
+    const FolderCopyEntry copy = ReadFolderCopy(entry, Expander());
+    const std::wstring& source = copy.source;
+    const std::wstring& destination = copy.destination;
+    if (copy.Given()) {
       if (!DirectoryExists(source)) {
         // A folder the package lists but the disc lacks is not installed: the user must hear of it.
         log_.AddFailure(MissingFolderLine(source, destination));
@@ -139,11 +139,11 @@ class InstallationRun {
   }
 
   void DeleteFolderEntry(const DescriptionEntry& entry) {
-    const std::wstring path = Read(entry, L"del_folder");
+    const std::wstring path = ReadDeletePath(entry, Expander());
     if (path.empty()) return;
     step_ = InstallStep::kDeletePathRead;
     // A wildcard could reach far more than the package ever put there.
-    if (path.find(L'*') != std::wstring::npos) return;
+    if (HasWildcard(path)) return;
     if (ShellDeletePath(path, window_.Handle()) == kDeleteRefused) {
       log_.Add(DeletionRefusedLine(path, GetFileOpLastError()));
     }
@@ -161,17 +161,13 @@ class InstallationRun {
 
   void CreateShortcutEntry(const DescriptionEntry& entry, int csidl,
                            const std::wstring& groupTemplate) {
-    const std::wstring target = Read(entry, L"trg");
-    const std::wstring arguments = Read(entry, L"params");
-    const std::wstring name = Read(entry, L"shortcut_name");
-    if (target.empty() || name.empty()) return;
-    const ShortcutPlace place =
-        SplitShortcutName(window_.Expand(name), window_.Expand(groupTemplate));
+    const ShortcutEntry shortcut = ReadShortcut(entry, groupTemplate, Expander());
+    if (!shortcut.Given()) return;
     const std::wstring base = GetSpecialFolderPath(window_.Handle(), csidl);
-    std::wstring folder = window_.Expand(CombinePath(base, place.group));
-    if (!DirectoryExists(folder)) folder = CreateGroupFolders(base, place.group);
-    const std::wstring linkFile = window_.Expand(CombinePath(folder, place.fileName));
-    CreateShellLink(target, ExtractFilePath(target), linkFile, arguments);
+    std::wstring folder = window_.Expand(CombinePath(base, shortcut.group));
+    if (!DirectoryExists(folder)) folder = CreateGroupFolders(base, shortcut.group);
+    const std::wstring linkFile = window_.Expand(CombinePath(folder, shortcut.fileName));
+    CreateShellLink(shortcut.target, ExtractFilePath(shortcut.target), linkFile, shortcut.arguments);
   }
 
   // One level at a time below the special folder, since a group may be nested.

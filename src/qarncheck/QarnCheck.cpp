@@ -1,6 +1,9 @@
 #include "qarncheck/QarnCheck.h"
 
+#include <cwctype>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "package/CdDrive.h"
 #include "package/CombinePath.h"
@@ -9,6 +12,11 @@
 #include "package/PackageInfo.h"
 #include "package/WindowMembers.h"
 #include "base/Utf.h"
+#include "package/TextFile.h"
+#include "qarncheck/DiscFiles.h"
+#include "qarncheck/KeyFindings.h"
+#include "qarncheck/PlanBuilder.h"
+#include "qarncheck/PlanOutput.h"
 #include "qarncheck/RecordJson.h"
 
 namespace {
@@ -17,6 +25,7 @@ const char kUsage[] =
     "usage: qarncheck dump FOLDER\n"
     "       qarncheck expand FOLDER [--uninstall] [--app-path TEXT] [--install-drive TEXT]"
     " TEMPLATE...\n"
+    "       qarncheck plan DISC_FOLDER [--drive E:] [--json]\n"
     "       qarncheck --help\n"
     "\n"
     "dump    loads FOLDER\\qarn.mdb as the wizards do and prints the record as JSON.\n"
@@ -27,9 +36,12 @@ const char kUsage[] =
     "        no CD drive, install drive its first two characters). --app-path and\n"
     "        --install-drive override those members. Put -- before templates that\n"
     "        begin with --.\n"
+    "plan    shows what the disc in DISC_FOLDER (standing for D:\\) installs to the drive a\n"
+    "        user chooses (default C:), what its removal deletes, and everything suspicious\n"
+    "        in them; --json prints one JSON object instead.\n"
     "\n"
     "Exit status: 0 loaded, 1 no JSON object could be read, 2 the load raised an error,\n"
-    "64 bad arguments.\n";
+    "64 bad arguments. plan: 0 no findings, 1 findings, 2 the description cannot be loaded.\n";
 
 int UsageError(QarnCheckOutput& output, const std::string& problem) {
   output.err += "qarncheck: " + problem + "\n" + kUsage;
@@ -105,9 +117,53 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
   return loaded.exitCode;
 }
 
+
+// "E:" (a drive root "E:\\" is taken too); none for anything else.
+std::optional<std::wstring> DriveOption(const std::wstring& text) {
+  if (text.size() < 2 || text.size() > 3 || !std::iswalpha(text[0]) || text[1] != L':') return std::nullopt;
+  if (text.size() == 3 && text[2] != L'\\' && text[2] != L'/') return std::nullopt;
+  return std::wstring{static_cast<wchar_t>(std::towupper(text[0])), L':'};
+}
+
+int Plan(const std::vector<std::wstring>& arguments, QarnCheckOutput& output, const MachineFolders& machine) {
+  std::optional<std::wstring> folder;
+  std::wstring drive = L"C:";
+  bool json = false;
+  for (std::size_t next = 1; next < arguments.size(); ++next) {
+    const std::wstring& argument = arguments[next];
+    if (argument == L"--json") {
+      json = true;
+    } else if (argument == L"--drive") {
+      if (next + 1 == arguments.size()) return UsageError(output, "--drive needs a drive such as E:");
+      const std::optional<std::wstring> chosen = DriveOption(arguments[++next]);
+      if (!chosen) return UsageError(output, "--drive takes a drive letter and a colon, such as E:");
+      drive = *chosen;
+    } else if (argument.compare(0, 2, L"--") == 0 || folder) {
+      return UsageError(output, "unexpected argument " + WideToUtf8(argument));
+    } else {
+      folder = argument;
+    }
+  }
+  if (!folder) return UsageError(output, "plan needs a DISC_FOLDER");
+  std::error_code error;
+  if (!std::filesystem::is_directory(MachinePath(*folder), error)) {
+    output.err += "qarncheck: " + WideToUtf8(*folder) + " is not a folder\n";
+    return kPlanNotLoaded;
+  }
+  const Loaded loaded = Load(*folder, output);
+  if (loaded.exitCode != kCheckOk) return kPlanNotLoaded;
+
+  PublisherPlan plan = BuildPlan(loaded.info, PlanRequest{*folder, drive, machine});
+  std::vector<Finding> keyFindings = KeyFindings(ReadTextFile(CombinePath(*folder, L"qarn.mdb")));
+  plan.findings.insert(plan.findings.begin(), keyFindings.begin(), keyFindings.end());
+  output.out += json ? PlanJson(plan, machine) : PlanText(plan, machine);
+  return plan.findings.empty() ? kPlanClean : kPlanFindings;
+}
+
 }  // namespace
 
-int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
+int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output,
+                 const MachineFolders& machine) {
   if (arguments.empty()) return UsageError(output, "no command given");
   const std::wstring& command = arguments[0];
   if (command == L"--help" || command == L"-h") {
@@ -116,5 +172,6 @@ int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& ou
   }
   if (command == L"dump") return Dump(arguments, output);
   if (command == L"expand") return Expand(arguments, output);
+  if (command == L"plan") return Plan(arguments, output, machine);
   return UsageError(output, "unknown command " + WideToUtf8(command));
 }

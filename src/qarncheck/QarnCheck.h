@@ -2,9 +2,12 @@
 // The publisher's check tool, apart from its entry point:
 //   qarncheck dump FOLDER
 //   qarncheck expand FOLDER [--uninstall] [--app-path TEXT] [--install-drive TEXT] TEMPLATE...
+//   qarncheck plan DISC_FOLDER [--drive E:] [--json]
 //   qarncheck --help
 #include <string>
 #include <vector>
+
+#include "qarncheck/PublisherPlan.h"
 
 enum QarnCheckExit {
   kCheckOk = 0,
@@ -18,5 +21,14 @@ struct QarnCheckOutput {
   std::string err;  // UTF-8
 };
 
-// `arguments` excludes the program name.
-int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output);
+// Exit status of plan.
+enum PlanExit {
+  kPlanClean = 0,
+  kPlanFindings = 1,
+  kPlanNotLoaded = 2,
+};
+
+// `arguments` excludes the program name; `machine` is the machine a plan is
+// made for.
+int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output,
+                 const MachineFolders& machine = DefaultWindowsMachine());

@@ -5,35 +5,17 @@
 #include <exception>
 #include <vector>
 
-#include "package/CombinePath.h"
-#include "package/Description.h"
 #include "package/PackageInfo.h"
 #include "base/QarnError.h"
 #include "base/Utf.h"
 #include "sysops/DeleteGuard.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
-#include "uninstall/RemovalTargets.h"
+#include "uninstall/RemovalPlan.h"
 #include "uninstall/UninstallTexts.h"
 #include "wizard/WizardTexts.h"
 
 namespace {
-
-// One stored list entry, its keys read the way the installation run reads
-// them, so that install and removal arrive at the same paths.
-class ListEntry {
- public:
-  ListEntry(const std::wstring& text, const RemovalRunWindow& window)
-      : entry_(DescriptionEntry::Parse(text)), window_(window) {}
-
-  std::wstring Value(const std::wstring& key) const {
-    return window_.Expand(entry_.ValueText(key));
-  }
-
- private:
-  DescriptionEntry entry_;
-  const RemovalRunWindow& window_;
-};
 
 // Every tree deletion goes through ShellDeletePath, whose guard refuses drive
 // roots, relative paths, dot segments and the system's own folders; a refused
@@ -64,93 +46,41 @@ bool EBookProgramReleased(const TPackageInfo& info, RemovalRunWindow& window) {
   return false;
 }
 
-void RemoveCopiedFiles(const TPackageInfo& info, const RemovalRunWindow& window) {
-  for (const std::wstring& text : info.copy_files) {
-    if (text.empty()) continue;
-    const std::wstring target = ListEntry(text, window).Value(L"to_file");
-    if (!target.empty() && FileExists(target)) DeleteTree(target, window);
+bool ConditionHolds(const RemovalStep& step) {
+  switch (step.condition) {
+    case RemovalStep::Condition::kAlways:
+      return true;
+    case RemovalStep::Condition::kFileExists:
+      return FileExists(step.conditionPath);
+    case RemovalStep::Condition::kFolderExists:
+      return DirectoryExists(step.conditionPath);
+  }
+  return false;
+}
+
+// Each step's condition is tested when its turn comes, after the deletions
+// before it, as the removal has always done.
+void CarryOut(const RemovalStep& step, const RemovalRunWindow& window) {
+  if (!ConditionHolds(step)) return;
+  switch (step.action) {
+    case RemovalStep::Action::kDeleteTree:
+      DeleteTree(step.path, window);
+      break;
+    case RemovalStep::Action::kDeleteFile:
+      DeleteSingleFile(step.path);
+      break;
+    case RemovalStep::Action::kRemoveEmptyFolder:
+      RemoveEmptyFolder(step.path);
+      break;
   }
 }
 
-void RemoveCopiedFolders(const TPackageInfo& info, const RemovalRunWindow& window) {
-  for (const std::wstring& text : info.copy_folders) {
-    if (text.empty()) continue;
-    const ListEntry entry(text, window);
-    const std::wstring source = entry.Value(L"from_folder");
-    const std::wstring destination = entry.Value(L"to_folder");
-    if (source.empty() || destination.empty() || !DirectoryExists(destination)) continue;
-    // Expanded once more: a destination ending in a backslash would otherwise
-    // leave a doubled one in the target.
-    if (const auto target = CopiedFolderTarget(destination, source)) {
-      DeleteTree(window.Expand(*target), window);
-    }
-  }
-}
-
-void RemoveInstallFolder(const RemovalRunWindow& window) {
-  DeleteTree(window.Expand(L"[driver]/[folder]"), window);
-}
-
-// The shortcut file as the installation run names it in its folder.
-std::wstring ShortcutFileIn(const std::wstring& folder, const std::wstring& fileName,
-                            const RemovalRunWindow& window) {
-  return window.Expand(CombinePath(folder, fileName));
-}
-
-void DeleteShortcutFile(const std::wstring& file) {
-  if (FileExists(file)) DeleteSingleFile(file);
-}
-
-void RemoveGroupsLeftEmpty(const std::vector<std::wstring>& groups) {
-  // Shared by a publisher's packages and the user's own files, a group goes only once empty.
-  for (const std::wstring& group : InnermostFirst(groups)) RemoveEmptyFolder(group);
-}
-
-void RemoveDesktopShortcuts(const TPackageInfo& info, const RemovalRunWindow& window) {
-  std::vector<std::wstring> groups;
-  for (const std::wstring& text : info.desktop_sc) {
-    if (text.empty()) continue;
-    const std::wstring name = ListEntry(text, window).Value(L"shortcut_name");
-    // The installation run expands the name once more when it makes the shortcut.
-    const std::wstring expandedName = window.Expand(name);
-    const std::wstring folderPart = ShortcutFolderPart(expandedName);
-    const std::wstring desktop = window.Expand(DesktopFolder(window));
-    if (!folderPart.empty()) {
-      const std::wstring group = CombinePath(desktop, folderPart);
-      if (!DirectoryExists(group)) continue;
-      DeleteShortcutFile(ShortcutFileIn(group, ShortcutFilePart(expandedName), window));
-      groups.push_back(group);
-    } else if (expandedName != L"." && expandedName != L"..") {
-      DeleteShortcutFile(ShortcutFileIn(desktop, expandedName, window));
-    }
-  }
-  RemoveGroupsLeftEmpty(groups);
-}
-
-void RemoveStartMenuShortcuts(const TPackageInfo& info, const RemovalRunWindow& window) {
-  std::vector<std::wstring> groups;
-  for (const std::wstring& text : info.startmenu_sc) {
-    if (text.empty()) continue;
-    const std::wstring name = ListEntry(text, window).Value(L"shortcut_name");
-    // Without a name the install made no shortcut, so nothing in a shared group is ours.
-    if (name.empty()) continue;
-    const std::wstring expandedName = window.Expand(name);
-    // A name without folders goes into the package's own group.
-    const std::wstring groupName = expandedName.find(L'\\') == std::wstring::npos
-                                       ? window.Expand(info.folder)
-                                       : ShortcutFolderPart(expandedName);
-    const std::wstring programs =
-        window.Expand(GetSpecialFolderPath(window.Handle(), CSIDL_PROGRAMS));
-    const std::wstring group = CombinePath(programs, groupName);
-    if (!DirectoryExists(group)) continue;
-    DeleteShortcutFile(ShortcutFileIn(group, ShortcutFilePart(expandedName), window));
-    groups.push_back(group);
-  }
-  RemoveGroupsLeftEmpty(groups);
-}
-
-void RemoveEBookShortcut(const TPackageInfo& info, const RemovalRunWindow& window) {
-  DeleteTree(CombinePath(DesktopFolder(window), info.ebook_sc + L".lnk"), window);
+RemovalSetting SettingOf(const RemovalRunWindow& window) {
+  RemovalSetting setting;
+  setting.expand = [&window](const std::wstring& text) { return window.Expand(text); };
+  setting.desktopFolder = DesktopFolder(window);
+  setting.programsFolder = GetSpecialFolderPath(window.Handle(), CSIDL_PROGRAMS);
+  return setting;
 }
 
 }  // namespace
@@ -160,12 +90,9 @@ void RunRemovalFor(const TPackageInfo& info, RemovalRunWindow& window) {
   try {
     window.HideWindow();
     window.NextPage();
-    RemoveCopiedFiles(info, window);
-    RemoveCopiedFolders(info, window);
-    RemoveInstallFolder(window);
-    RemoveDesktopShortcuts(info, window);
-    RemoveStartMenuShortcuts(info, window);
-    RemoveEBookShortcut(info, window);
+    const RemovalPlan plan = PlanRemoval(info, SettingOf(window));
+    for (const RemovalStep& step : plan.steps) CarryOut(step, window);
+    if (plan.error) window.ShowPlainMessage(uninstall_texts::kErrorStart + *plan.error);
   } catch (const std::exception&) {
     // What was deleted stays deleted; the window comes back on the page the
     // run had reached.

@@ -5,6 +5,7 @@
 
 #include "base/Utf.h"
 #include "qarncheck/QarnCheck.h"
+#include "qarncheck/win/LiveMachine.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::wstring> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
   QarnCheckOutput output;
-  const int exitCode = RunQarnCheck(arguments, output);
+  const int exitCode = RunQarnCheck(arguments, output, LiveMachine());
   WriteUtf8(STD_OUTPUT_HANDLE, output.out);
   WriteUtf8(STD_ERROR_HANDLE, output.err);
   return exitCode;

@@ -1,0 +1,146 @@
+#include "uninstall/RemovalPlan.h"
+
+#include <exception>
+
+#include "base/QarnError.h"
+#include "package/CombinePath.h"
+#include "package/Description.h"
+#include "package/PackageInfo.h"
+#include "uninstall/RemovalTargets.h"
+
+namespace {
+
+using Action = RemovalStep::Action;
+using Condition = RemovalStep::Condition;
+
+class Planner {
+ public:
+  Planner(const TPackageInfo& info, const RemovalSetting& setting) : info_(info), setting_(setting) {}
+
+  RemovalPlan Plan() {
+    try {
+      CopiedFiles();
+      CopiedFolders();
+      Add(Action::kDeleteTree, Expand(L"[driver]/[folder]"), Condition::kAlways, L"", L"folder");
+      DesktopShortcuts();
+      StartMenuShortcuts();
+      EBookShortcut();
+    } catch (const std::exception&) {
+      // What the run deleted before this entry stays deleted.
+      plan_.error = CurrentExceptionMessage();
+    }
+    return std::move(plan_);
+  }
+
+ private:
+  std::wstring Expand(const std::wstring& text) const { return setting_.expand(text); }
+
+  // One key of a list element, read as the installation run reads it.
+  std::wstring Value(const DescriptionEntry& entry, const wchar_t* key) const {
+    return Expand(entry.ValueText(key));
+  }
+
+  void Add(Action action, const std::wstring& path, Condition condition,
+           const std::wstring& conditionPath, const std::wstring& origin) {
+    plan_.steps.push_back({action, path, condition, conditionPath, origin});
+  }
+
+  static std::wstring Origin(const wchar_t* list, std::size_t index) {
+    return std::wstring(list) + L"[" + std::to_wstring(index) + L"]";
+  }
+
+  void CopiedFiles() {
+    for (std::size_t i = 0; i < info_.copy_files.size(); ++i) {
+      if (info_.copy_files[i].empty()) continue;
+      const std::wstring target = Value(DescriptionEntry::Parse(info_.copy_files[i]), L"to_file");
+      if (target.empty()) continue;
+      Add(Action::kDeleteTree, target, Condition::kFileExists, target, Origin(L"copy_files", i));
+    }
+  }
+
+  void CopiedFolders() {
+    for (std::size_t i = 0; i < info_.copy_folders.size(); ++i) {
+      if (info_.copy_folders[i].empty()) continue;
+      const DescriptionEntry entry = DescriptionEntry::Parse(info_.copy_folders[i]);
+      const std::wstring source = Value(entry, L"from_folder");
+      const std::wstring destination = Value(entry, L"to_folder");
+      if (source.empty() || destination.empty()) continue;
+      // Expanded once more: a destination ending in a backslash would otherwise
+      // leave a doubled one in the target.
+      if (const auto target = CopiedFolderTarget(destination, source)) {
+        Add(Action::kDeleteTree, Expand(*target), Condition::kFolderExists, destination,
+            Origin(L"copy_folders", i));
+      }
+    }
+  }
+
+  // The shortcut file as the installation run names it in its folder.
+  std::wstring ShortcutFileIn(const std::wstring& folder, const std::wstring& fileName) const {
+    return Expand(CombinePath(folder, fileName));
+  }
+
+  void DeleteShortcut(const std::wstring& file, const std::wstring& origin) {
+    Add(Action::kDeleteFile, file, Condition::kFileExists, file, origin);
+  }
+
+  void RemoveGroupsLeftEmpty(const std::vector<std::wstring>& groups) {
+    // Shared by a publisher's packages and the user's own files, a group goes only once empty.
+    for (const std::wstring& group : InnermostFirst(groups)) {
+      Add(Action::kRemoveEmptyFolder, group, Condition::kFolderExists, group, L"");
+    }
+  }
+
+  void DesktopShortcuts() {
+    std::vector<std::wstring> groups;
+    for (std::size_t i = 0; i < info_.desktop_sc.size(); ++i) {
+      if (info_.desktop_sc[i].empty()) continue;
+      const std::wstring name = Value(DescriptionEntry::Parse(info_.desktop_sc[i]), L"shortcut_name");
+      // The installation run expands the name once more when it makes the shortcut.
+      const std::wstring expandedName = Expand(name);
+      const std::wstring folderPart = ShortcutFolderPart(expandedName);
+      const std::wstring desktop = Expand(setting_.desktopFolder);
+      if (!folderPart.empty()) {
+        const std::wstring group = CombinePath(desktop, folderPart);
+        DeleteShortcut(ShortcutFileIn(group, ShortcutFilePart(expandedName)), Origin(L"desktop_sc", i));
+        groups.push_back(group);
+      } else if (expandedName != L"." && expandedName != L"..") {
+        DeleteShortcut(ShortcutFileIn(desktop, expandedName), Origin(L"desktop_sc", i));
+      }
+    }
+    RemoveGroupsLeftEmpty(groups);
+  }
+
+  void StartMenuShortcuts() {
+    std::vector<std::wstring> groups;
+    for (std::size_t i = 0; i < info_.startmenu_sc.size(); ++i) {
+      if (info_.startmenu_sc[i].empty()) continue;
+      const std::wstring name = Value(DescriptionEntry::Parse(info_.startmenu_sc[i]), L"shortcut_name");
+      // Without a name the install made no shortcut, so nothing in a shared group is ours.
+      if (name.empty()) continue;
+      const std::wstring expandedName = Expand(name);
+      // A name without folders goes into the package's own group.
+      const std::wstring groupName = expandedName.find(L'\\') == std::wstring::npos
+                                         ? Expand(info_.folder)
+                                         : ShortcutFolderPart(expandedName);
+      const std::wstring group = CombinePath(Expand(setting_.programsFolder), groupName);
+      DeleteShortcut(ShortcutFileIn(group, ShortcutFilePart(expandedName)), Origin(L"startmenu_sc", i));
+      groups.push_back(group);
+    }
+    RemoveGroupsLeftEmpty(groups);
+  }
+
+  void EBookShortcut() {
+    Add(Action::kDeleteTree, CombinePath(setting_.desktopFolder, info_.ebook_sc + L".lnk"),
+        Condition::kAlways, L"", L"ebook_sc");
+  }
+
+  const TPackageInfo& info_;
+  const RemovalSetting& setting_;
+  RemovalPlan plan_;
+};
+
+}  // namespace
+
+RemovalPlan PlanRemoval(const TPackageInfo& info, const RemovalSetting& setting) {
+  return Planner(info, setting).Plan();
+}

@@ -82,6 +82,7 @@ class Builder {
 
   void Judge(PlanStep& step, const std::vector<std::wstring>& mustSurvive) {
     step.isDeletion = true;
+    if (step.kind.empty()) step.kind = "tree";
     step.refusal = DeleteRefusalText(step.path, mustSurvive);
     step.refused = !step.refusal.empty();
     if (step.refused) {
@@ -174,6 +175,7 @@ class Builder {
       PlanStep& step = Step(plan_.install, "delete", path, Origin(L"del_folders", i));
       if (HasWildcard(path)) {
         step.isDeletion = true;
+        step.kind = "tree";
         step.refused = true;
         step.refusal = L"a path with a wildcard is never deleted";
         continue;
@@ -263,11 +265,13 @@ class Builder {
           removed.push_back(step.path);
           break;
         case RemovalStep::Action::kDeleteFile:
+          shown.kind = "file";
           Judge(shown, {});
           shown.note = L"the shortcut file";
           break;
         case RemovalStep::Action::kRemoveEmptyFolder:
           shown.isDeletion = true;
+          shown.kind = "empty-folder";
           shown.note = L"only once nothing is left in it";
           removed.push_back(step.path);
           break;

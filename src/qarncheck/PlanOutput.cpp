@@ -69,6 +69,7 @@ void JsonStep(Writer& writer, const PlanStep& step, const Shown& shown) {
     Member(writer, "arguments", U8(step.arguments));
   }
   if (step.isDeletion) {
+    Member(writer, "kind", step.kind);
     writer.Key("refused");
     writer.Bool(step.refused);
     if (step.refused) Member(writer, "reason", U8(shown(step.refusal)));

@@ -12,6 +12,7 @@ struct PlanStep {
   std::wstring arguments;  // shortcuts: their arguments
   std::wstring origin;     // the description's element, e.g. copy_files[2]
   std::wstring note;       // when the step happens ("if it is a file", "if the user ticks it")
+  std::string kind;          // deletions: tree, file or empty-folder
   bool isDeletion = false;
   bool refused = false;     // deletions: the delete guard refuses it
   std::wstring refusal;     // the guard's reason

@@ -14,6 +14,9 @@
 #include "support/RemovalTestSupport.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
+#include "package/JsonTree.h"
+#include "qarncheck/QarnCheck.h"
+#include "qarncheck/win/LiveMachine.h"
 #include "uninstall/RemovalRun.h"
 
 namespace removal_test {
@@ -161,6 +164,77 @@ TEST_F(RoundTripTest, RemovalUndoesTheInstallationAndKeepsWhatWasThere) {
   }
   EXPECT_EQ(left, expectedLeft);
   EXPECT_EQ(left.size(), 4u) << "one log file";
+}
+
+std::wstring WithoutTrailingBackslash(std::wstring path) {
+  while (!path.empty() && path.back() == L'\\') path.pop_back();
+  return path;
+}
+
+bool Within(const std::wstring& path, const std::wstring& folder) {
+  return path == folder || path.rfind(folder + L"\\", 0) == 0;
+}
+
+// The publisher's plan of the disc, run before the package is installed, names
+// exactly what the removal run then deletes.
+TEST_F(RoundTripTest, ThePublishersRemovalPlanIsWhatTheRemovalDeletes) {
+  const std::wstring disc = T(L"C:\\{T}Disc\\");
+  MakeFile(disc + L"qarn.mdb", "\xEF\xBB\xBF" + WideToUtf8(T(kDescription)));
+  MakeFile(disc + L"Reader.exe");
+  MakeFile(disc + L"setup.exe");
+  MakeFile(disc + L"book\\cover.png");
+  MakeFile(disc + L"fonts\\kai.ttf");
+  MakeFile(T(L"U:\\{T}Shared\\keep.txt"));
+
+  QarnCheckOutput output;
+  ASSERT_NE(RunQarnCheck({L"plan", disc, L"--drive", L"U:", L"--json"}, output, LiveMachine()), 2)
+      << output.err;
+  const std::optional<JsonValue> plan = ParseJsonText(output.out);
+  ASSERT_TRUE(plan && plan->Member("removal")) << output.out;
+  std::vector<std::wstring> trees;   // deleted with all they hold
+  std::vector<std::wstring> others;  // one file, or a group once empty
+  for (const JsonValue& step : plan->Member("removal")->items) {
+    ASSERT_EQ(step.Member("refused")->kind, JsonValue::Kind::False) << step.Member("path")->text;
+    const std::wstring path = Utf8ToWide(step.Member("path")->text);
+    (step.Member("kind")->text == "tree" ? trees : others).push_back(path);
+  }
+
+  const TPackageInfo discInfo = Describe(T(kDescription));
+  InstallingWindow installer(discInfo, disc);
+  RunInstallationFor(discInfo, installer);
+  CreateShellLink(T(L"U:\\{T}Math\\Reader.exe"), T(L"U:\\{T}Math\\"),
+                  desktop_ + T(L"\\{T}電子書.lnk"), L"");
+  std::set<std::wstring> installed;
+  for (const std::wstring& path : Snapshot()) installed.insert(WithoutTrailingBackslash(path));
+
+  TPackageInfo installedInfo;
+  ASSERT_TRUE(ParseJson(installedInfo, ReadTextFile(T(L"U:\\{T}Math\\qarn.mdb"))));
+  RecordingWindow remover(installedInfo, T(L"U:\\{T}Math"));
+  RunRemovalFor(installedInfo, remover);
+  std::set<std::wstring> after;
+  for (const std::wstring& path : Snapshot()) after.insert(WithoutTrailingBackslash(path));
+
+  // Everything that went is named by the plan, and everything the plan names
+  // that was there went (a group only when nothing else was left in it).
+  for (const std::wstring& path : installed) {
+    if (after.count(path)) continue;
+    const auto named = [&](const std::wstring& planned) { return Within(path, planned); };
+    EXPECT_TRUE(std::any_of(trees.begin(), trees.end(), named) ||
+                std::find(others.begin(), others.end(), path) != others.end())
+        << "deleted but not in the plan: " << WideToUtf8(path);
+  }
+  for (const std::wstring& planned : trees) {
+    if (installed.count(planned)) EXPECT_EQ(after.count(planned), 0u) << "planned but kept: " << WideToUtf8(planned);
+  }
+  for (const std::wstring& planned : others) {
+    const bool holdsMore = std::any_of(after.begin(), after.end(), [&](const std::wstring& left) {
+      return left != planned && Within(left, planned);
+    });
+    if (installed.count(planned) && !holdsMore) {
+      EXPECT_EQ(after.count(planned), 0u) << "planned but kept: " << WideToUtf8(planned);
+    }
+  }
+  EXPECT_GE(trees.size() + others.size(), 10u) << output.out;
 }
 
 }  // namespace

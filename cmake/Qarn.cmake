@@ -58,6 +58,11 @@ function(qarn_test name dir)
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE OFF)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+  # One program at a time in the tests' Wine prefix (tools/wine-run.sh
+  # waits for the server of the one before to leave).
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK qarn_test_prefix)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
     ENVIRONMENT "QARN_SOURCE_DIR=${QARN_ROOT};QARN_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

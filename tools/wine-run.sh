@@ -33,6 +33,14 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe
 # Wine's services and desktop process start with the handles of the first
 # program that needs them and outlive it; given CTest's pipe they would hold
 # it open for good. So the program writes to a file, shown once it ends.
+# A program that starts while the prefix's previous session is still going
+# away has been seen to stall for good at its first window, so each one
+# starts on a fresh server, and whatever the one before left running (a
+# console host, a stand-in program) goes with the old one. The tests of one
+# prefix therefore take turns (CTest's RESOURCE_LOCK).
+wineserver -k 2>/dev/null || true
+timeout 30 wineserver -w 2>/dev/null || true
+
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 status=0

@@ -170,6 +170,11 @@ DecoderWarmUp::DecoderWarmUp(const GdiplusSession& session) {
       0x89, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x60, 0x00, 0x02, 0x00,
       0x00, 0x05, 0x00, 0x01, 0xe9, 0xfa, 0xdc, 0xd8, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44,
       0xae, 0x42, 0x60, 0x82};
+  // Every DLL the windows will want is loaded here, before the second thread
+  // exists: a DLL loading on one thread while GDI+ decodes on the other has
+  // been seen to stall the program for good.
+  LoadCodecsFromSystemFolder();
+  for (const wchar_t* library : {L"comctl32.dll", L"msimg32.dll", L"version.dll"}) LoadSystemLibrary(library);
   try {
     thread_ = std::thread([] { DecodePicture(kOnePixel, sizeof(kOnePixel)); });
   } catch (const std::system_error&) {

@@ -1,19 +1,11 @@
 #include <cstdio>
-#include <memory>
 
+#include "base/win/Unique.h"
 #include "install/InstallLog.h"
-
-namespace {
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
 
 bool WriteLogFile(const std::wstring& path, const std::vector<std::wstring>& lines) {
   const std::string content = LogFileContent(lines);
-  std::unique_ptr<FILE, FileCloser> file(_wfopen(path.c_str(), L"wb"));
+  UniqueStdioFile file(_wfopen(path.c_str(), L"wb"));
   if (!file) return false;
   const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
   // A full disk often shows only when the buffer is flushed or the file closed.

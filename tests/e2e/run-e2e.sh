@@ -42,9 +42,12 @@ cp "$driver" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
 cp "$(dirname "$driver")/planted.dll" "$WINEPREFIX/drive_c/qarn-e2e/planted.dll"
 cd "$WINEPREFIX/drive_c"  # a folder Wine can name: C:
 # Through the common wrapper, so Wine's background processes never hold
-# CTest's output pipe.
+# CTest's output pipe; on an X server of its own, since two Wine sessions on
+# one display (this prefix and the unit tests') have been seen to stall a
+# window test for good.
 status=0
-QARN_WINEPREFIX=$WINEPREFIX "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@" || status=$?
+QARN_WINEPREFIX=$WINEPREFIX "$tools/with-display.sh" --private \
+  "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@" || status=$?
 if [ -n "${QARN_E2E_FULL_DRIVE:-}" ]; then
   rm -f "$WINEPREFIX/dosdevices/f:"
   # So that the next group's mount manager starts without F:.

@@ -34,18 +34,13 @@ std::wstring KnownFolder(int csidl) {
   return path;
 }
 
-struct SearchCloser {
-  void operator()(HANDLE search) const { FindClose(search); }
-};
-
 // Names of a folder's entries. Win32 directly: the deepest test folders are
 // longer than the C runtime's directory functions take.
 std::vector<std::wstring> ChildNames(const std::wstring& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found{};
-  const HANDLE first = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (first == INVALID_HANDLE_VALUE) return names;
-  const std::unique_ptr<void, SearchCloser> search(first);
+  const UniqueFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+  if (!search) return names;
   do {
     const std::wstring name = found.cFileName;
     if (name != L"." && name != L"..") names.push_back(name);

@@ -9,6 +9,7 @@
 #include <shlobj.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <type_traits>
 #include <utility>
 
@@ -79,12 +80,19 @@ inline void Icon(HICON icon) { ::DestroyIcon(icon); }
 inline void MemoryDC(HDC dc) { ::DeleteDC(dc); }
 inline void Unknown(IUnknown* object) { object->Release(); }
 inline void ItemIdList(PIDLIST_ABSOLUTE list) { ::CoTaskMemFree(list); }
+inline void FindHandle(HANDLE search) { ::FindClose(search); }
+inline void StdioFile(FILE* file) { std::fclose(file); }
 }  // namespace unique_close
 
 // Kernel handles: OpenProcess and CreateEventW answer null on failure,
 // CreateFileW and CreateToolhelp32Snapshot INVALID_HANDLE_VALUE.
 using UniqueHandle = UniqueAny<HANDLE, unique_close::Handle>;
 using UniqueFileHandle = UniqueAny<HANDLE, unique_close::Handle, -1>;
+// FindFirstFileW's search, ended with FindClose.
+using UniqueFindHandle = UniqueAny<HANDLE, unique_close::FindHandle, -1>;
+// A C runtime file; closing it by hand (release, then fclose) tells whether the
+// last buffered bytes reached the disk.
+using UniqueStdioFile = UniqueAny<FILE*, unique_close::StdioFile>;
 
 using UniqueFont = UniqueAny<HFONT, unique_close::GdiObject>;
 using UniqueBitmap = UniqueAny<HBITMAP, unique_close::GdiObject>;

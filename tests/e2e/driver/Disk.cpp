@@ -15,14 +15,13 @@ namespace {
 template <typename Visit>
 void ForEachEntry(const std::wstring& folder, Visit visit) {
   WIN32_FIND_DATAW data;
-  HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return;
+  const UniqueFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &data));
+  if (!find) return;
   do {
     const std::wstring name = data.cFileName;
     if (name == L"." || name == L"..") continue;
     visit(name, data);
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
+  } while (FindNextFileW(find.get(), &data));
 }
 
 void CollectFiles(const std::wstring& folder, const std::wstring& prefix,
@@ -151,12 +150,12 @@ std::wstring SpecialFolder(int csidl) {
 
 ShortcutFields ReadShortcut(const std::wstring& path) {
   ShortcutFields fields;
-  const HRESULT init = CoInitialize(nullptr);
-  IShellLinkW* link = nullptr;
+  const UniqueComInit com = InitializeCom();
+  ComPtr<IShellLinkW> link;
   if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                 reinterpret_cast<void**>(&link)))) {
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+                                 link.put_void()))) {
+    ComPtr<IPersistFile> file;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void()))) {
       if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
         wchar_t buffer[1024];
         fields.loaded = true;
@@ -165,11 +164,10 @@ ShortcutFields ReadShortcut(const std::wstring& path) {
         fields.target = buffer;
         // Wine answers GetPath from the link's ANSI copy of the path, which
         // has no Chinese; the item-ID list keeps the full UTF-16 names.
-        PIDLIST_ABSOLUTE items = nullptr;
-        if (SUCCEEDED(link->GetIDList(&items)) && items) {
+        UniqueItemIdList items;
+        if (SUCCEEDED(link->GetIDList(items.put())) && items) {
           wchar_t fromItems[MAX_PATH] = L"";
-          if (SHGetPathFromIDListW(items, fromItems)) fields.target = fromItems;
-          CoTaskMemFree(items);
+          if (SHGetPathFromIDListW(items.get(), fromItems)) fields.target = fromItems;
         }
         buffer[0] = L'\0';
         link->GetWorkingDirectory(buffer, 1024);
@@ -181,11 +179,8 @@ ShortcutFields ReadShortcut(const std::wstring& path) {
         link->GetIconLocation(buffer, 1024, &fields.iconIndex);
         fields.iconFile = buffer;
       }
-      file->Release();
     }
-    link->Release();
   }
-  if (SUCCEEDED(init)) CoUninitialize();
   return fields;
 }
 

@@ -3,6 +3,8 @@
 // refuses to load, so that a program importing it cannot start at all.
 #include <windows.h>
 
+#include "base/win/Unique.h"
+
 namespace {
 
 const wchar_t* FileNameOf(const wchar_t* path) {
@@ -24,11 +26,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   lstrcatW(marker, L"\\planted-");
   lstrcatW(marker, FileNameOf(path));
   lstrcatW(marker, L".txt");
-  HANDLE file = CreateFileW(marker, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
+  const UniqueFileHandle file(CreateFileW(marker, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  if (file) {
     DWORD written = 0;
-    WriteFile(file, "loaded", 6, &written, nullptr);
-    CloseHandle(file);
+    WriteFile(file.get(), "loaded", 6, &written, nullptr);
   }
   return FALSE;
 }

@@ -10,6 +10,10 @@ using std::min;
 #include <gdiplus.h>
 
 #include <cstring>
+#include <utility>
+
+#include "gui/DpiScaling.h"
+#include "gui/PictureResize.h"
 #include <system_error>
 
 namespace gui {
@@ -34,6 +38,19 @@ IStream* StreamOver(const void* data, std::size_t size) {
   return stream;
 }
 
+// A top-down 32-bit DIB section and its pixels.
+UniqueBitmap CreatePixelBitmap(int width, int height, void*& pixels) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  pixels = nullptr;
+  return UniqueBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+}
+
 }  // namespace
 
 GdiplusSession::GdiplusSession() {
@@ -55,15 +72,8 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   const int height = static_cast<int>(decoded->GetHeight());
   if (width <= 0 || height <= 0) return std::nullopt;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* pixels = nullptr;
-  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  UniqueBitmap bitmap = CreatePixelBitmap(width, height, pixels);
   if (!bitmap || !pixels) return std::nullopt;
 
   Gdiplus::Rect all(0, 0, width, height);
@@ -80,7 +90,7 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   }
   decoded->UnlockBits(&locked);
   ::GdiFlush();
-  return Picture(std::move(bitmap), width, height);
+  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height);
 }
 
 DecoderWarmUp::DecoderWarmUp(const GdiplusSession& session) {
@@ -122,13 +132,41 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT&
                source.bottom - source.top, blend);
 }
 
-std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
+std::optional<Picture> ResizedPicture(const Picture& picture, int width, int height) {
+  if (!picture.Pixels() || width <= 0 || height <= 0) return std::nullopt;
+  void* pixels = nullptr;
+  UniqueBitmap bitmap = CreatePixelBitmap(width, height, pixels);
+  if (!bitmap || !pixels) return std::nullopt;
+  ::GdiFlush();
+  ResizePixels(picture.Pixels(), picture.Width(), picture.Height(), static_cast<std::uint32_t*>(pixels),
+               width, height);
+  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height);
+}
+
+std::optional<Picture> PictureCache::Load(int resourceId, int dpi, int cells) const {
+  int drawing = PictureDrawingFor(dpi);
+  std::optional<Picture> source;
+  if (drawing > 1) source = LoadPictureResource(module_, resourceId + kDoubleSizePictureOffset);
+  if (!source) {
+    drawing = 1;
+    source = LoadPictureResource(module_, resourceId);
+    // Without a larger drawing, stretching where it is drawn is all there is.
+    if (!source || dpi > kDesignDpi) return source;
+  }
+  const SIZE shown = ScaledPictureSize(source->Width(), source->Height(), drawing, cells, dpi);
+  if (shown.cx == source->Width() && shown.cy == source->Height()) return source;
+  auto reduced = ResizedPicture(*source, shown.cx, shown.cy);
+  return reduced ? std::move(reduced) : std::move(source);
+}
+
+std::shared_ptr<const Picture> PictureCache::Get(int resourceId, int dpi, int cells) {
   if (resourceId == 0 || missing_.count(resourceId) != 0) return nullptr;
-  std::weak_ptr<const Picture>& held = pictures_[resourceId];
+  const auto key = std::make_pair(resourceId, dpi);
+  std::weak_ptr<const Picture>& held = pictures_[key];
   if (auto picture = held.lock()) return picture;
-  auto loaded = LoadPictureResource(module_, resourceId);
+  auto loaded = Load(resourceId, dpi, cells);
   if (!loaded) {
-    pictures_.erase(resourceId);
+    pictures_.erase(key);
     missing_.insert(resourceId);
     return nullptr;
   }
@@ -137,9 +175,9 @@ std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
   return picture;
 }
 
-const Picture* HeldPicture::Get(PictureCache& cache, int resourceId) const {
+const Picture* HeldPicture::Get(PictureCache& cache, int resourceId, int dpi, int cells) const {
   if (!taken_) {
-    picture_ = cache.Get(resourceId);
+    picture_ = cache.Get(resourceId, dpi, cells);
     taken_ = true;
   }
   return picture_.get();
@@ -151,8 +189,10 @@ void HeldPicture::Release() {
 }
 
 bool PictureCache::Holds(int resourceId) const {
-  const auto found = pictures_.find(resourceId);
-  return found != pictures_.end() && !found->second.expired();
+  for (const auto& [key, held] : pictures_) {
+    if (key.first == resourceId && !held.expired()) return true;
+  }
+  return false;
 }
 
 }  // namespace gui

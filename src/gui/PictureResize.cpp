@@ -50,16 +50,35 @@ void ResizePixels(const std::uint32_t* source, int sourceWidth, int sourceHeight
   }
   const auto across = AreaTaps(sourceWidth, targetWidth);
   const auto down = AreaTaps(sourceHeight, targetHeight);
-  // One resized source row at a time: the filter needs no copy of the
-  // whole picture, which for a page at 200 % would be tens of megabytes.
+  // Source rows resized across, kept while the next target rows still
+  // cover them: the filter needs no copy of the whole picture, which for a
+  // page at 200 % would be tens of megabytes, and resizes each row once.
   const size_t rowFloats = static_cast<size_t>(targetWidth) * 4;
-  std::vector<float> resizedRow(rowFloats);
+  struct ResizedRow {
+    int index = -1;
+    std::vector<float> values;
+  };
+  std::vector<ResizedRow> kept(4);
+  for (ResizedRow& row : kept) row.values.resize(rowFloats);
+  auto resizedRow = [&](int index) -> const float* {
+    for (ResizedRow& row : kept) {
+      if (row.index == index) return row.values.data();
+    }
+    // Rows come in increasing order: the lowest kept one is done with.
+    ResizedRow* oldest = &kept[0];
+    for (ResizedRow& row : kept) {
+      if (row.index < oldest->index) oldest = &row;
+    }
+    ResizeRow(source + static_cast<size_t>(index) * sourceWidth, across, oldest->values.data());
+    oldest->index = index;
+    return oldest->values.data();
+  };
   std::vector<float> sum(rowFloats);
   for (int y = 0; y < targetHeight; ++y) {
     std::fill(sum.begin(), sum.end(), 0.0f);
     for (const Tap& tap : down[y]) {
-      ResizeRow(source + static_cast<size_t>(tap.index) * sourceWidth, across, resizedRow.data());
-      for (size_t i = 0; i < rowFloats; ++i) sum[i] += tap.weight * resizedRow[i];
+      const float* row = resizedRow(tap.index);
+      for (size_t i = 0; i < rowFloats; ++i) sum[i] += tap.weight * row[i];
     }
     std::uint32_t* out = target + static_cast<size_t>(y) * targetWidth;
     for (int x = 0; x < targetWidth; ++x) {

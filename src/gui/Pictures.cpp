@@ -90,7 +90,8 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   }
   decoded->UnlockBits(&locked);
   ::GdiFlush();
-  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height);
+  const bool opaque = !Gdiplus::IsAlphaPixelFormat(decoded->GetPixelFormat());
+  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height, opaque);
 }
 
 DecoderWarmUp::DecoderWarmUp(const GdiplusSession& session) {
@@ -126,6 +127,14 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT&
   UniqueMemoryDC memory(::CreateCompatibleDC(dc));
   if (!memory) return;
   const auto selected = SelectInto(memory.get(), picture.Handle());
+  const int width = target.right - target.left;
+  const int height = target.bottom - target.top;
+  if (picture.Opaque() && width == source.right - source.left && height == source.bottom - source.top) {
+    // Nothing to blend: a copy is several times faster than AlphaBlend, and
+    // a page background at 200 % is millions of pixels.
+    ::BitBlt(dc, target.left, target.top, width, height, memory.get(), source.left, source.top, SRCCOPY);
+    return;
+  }
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   ::AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
                memory.get(), source.left, source.top, source.right - source.left,
@@ -140,7 +149,7 @@ std::optional<Picture> ResizedPicture(const Picture& picture, int width, int hei
   ::GdiFlush();
   ResizePixels(picture.Pixels(), picture.Width(), picture.Height(), static_cast<std::uint32_t*>(pixels),
                width, height);
-  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height);
+  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height, picture.Opaque());
 }
 
 std::optional<Picture> PictureCache::Load(int resourceId, int dpi, int cells) const {

@@ -5,6 +5,11 @@
 
 #define IDI_APP 1
 
+// Every picture is also drawn at twice its size, under its ID + this; the
+// program reduces that drawing on screens above 100 % (the window layer's
+// kDoubleSizePictureOffset).
+#define IDP_DOUBLE_SIZE 1000
+
 // Install window: page backgrounds (794 x 622)
 #define IDP_INSTALL_WELCOME 101
 #define IDP_INSTALL_SELECT 102

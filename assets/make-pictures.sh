@@ -146,14 +146,25 @@ row() {
   im -background none "${args[@]}" -gravity center +append "$o"
 }
 
-# shrink OUT BIG: scale a K-times picture down to its size, 8 bits a
-# channel; fully transparent pixels get one colour, which packs better.
+# double NAME: the file name of the picture's double-size copy (a.png ->
+# a@2x.png). Every picture is written at its size and at twice its size, both
+# reduced from the K-times drawing: the program takes the double-size copy on
+# screens above 100 % and only ever reduces it, so nothing is enlarged.
+double() { echo "${1%.png}@2x.png"; }
+
+# shrink OUT BIG: scale a K-times picture down to its size and to twice its
+# size (OUT and its double), 8 bits a channel; fully transparent pixels get
+# one colour, which packs better.
 # No ancillary chunks (gamma, chromaticity, background, dates) in anything
 # the program decodes: GDI+ looks up a metadata reader for each such chunk,
 # which costs more than decoding the picture.
 shrink() {
-  im "$2" -filter Lanczos -resize "$((100 / K))%" +repage -depth 8 \
-     -background '#FBF5E8' -alpha background -define png:compression-level=9 -define png:exclude-chunks=all "$1"
+  local scale
+  for scale in 1 2; do
+    im "$2" -filter Lanczos -resize "$((100 * scale / K))%" +repage -depth 8 \
+       -background '#FBF5E8' -alpha background -define png:compression-level=9 -define png:exclude-chunks=all \
+       "$([ $scale = 1 ] && echo "$1" || double "$1")"
+  done
 }
 
 # ---------------------------------------------------------------- icons
@@ -291,9 +302,12 @@ button() {
 
 # strip OUT PICTURE...: an image list, its pictures side by side.
 strip() {
-  local o=$1; shift
+  local o=$1 f doubles=(); shift
   im "$@" +repage -background none +append +repage -define png:compression-level=9 \
      -define png:exclude-chunks=all "$o"
+  for f in "$@"; do doubles+=("$(double "$f")"); done
+  im "${doubles[@]}" +repage -background none +append +repage -define png:compression-level=9 \
+     -define png:exclude-chunks=all "$(double "$o")"
 }
 
 # the small buttons' image lists: list OUT STYLE W H LABEL ICON [SIDE]
@@ -453,8 +467,12 @@ badge() {
 # page_png OUT BIG: the finished page, scaled down, stored as plain 24-bit
 # colour (its smooth washes pack well; a palette would band or speckle them).
 page_png() {
-  im "$2" -filter Lanczos -resize "$((100 / K))%" +repage -alpha off -depth 8 \
-     -define png:compression-level=9 -define png:exclude-chunks=all "PNG24:$1"
+  local scale
+  for scale in 1 2; do
+    im "$2" -filter Lanczos -resize "$((100 * scale / K))%" +repage -alpha off -depth 8 \
+       -define png:compression-level=9 -define png:exclude-chunks=all \
+       "PNG24:$([ $scale = 1 ] && echo "$1" || double "$1")"
+  done
 }
 list3 "$out/install-imagelist3.png" secondary 178 55 上一步 back left
 list3 "$out/install-imagelist4.png" primary 178 55 下一步 next right

@@ -4,7 +4,8 @@
 #   1 install to E: through the wizard vs cp -r and Wine's xcopy /E /I
 #   2 removal through the uninstall wizard vs rm -rf and Wine's rmdir /s /q
 #   3 start-up to the painted welcome page vs a minimal Win32 window program
-#     (and the same program loading the system DLLs setup.exe imports)
+#     (and the same program loading the system DLLs setup.exe imports), at
+#     96 dpi; and at 144 dpi (150 %) against our own start at 96
 #   4 setup.exe stripped size, and its peak working set during the install
 #
 #   tools/bench.sh [--quick] [--reps N]
@@ -182,21 +183,35 @@ for rep in $(seq "$reps"); do
 done
 
 pairs=$((reps * 3))
+# startups SUFFIX PROGRAM...: the driver's start-up pairs, as samples named
+# start_setup, start_minimal... with SUFFIX.
+startups() {
+  local suffix=$1 line
+  shift
+  while read -r line; do
+    line=${line%$'\r'}
+    case "$line" in
+      "RESULT start_setup_ms="*)
+        sample "start_setup$suffix" "$(field start_setup_ms "$line")"
+        sample "ws_start_setup$suffix" "$(($(field peak_ws_kb "$line") * 1024))" ;;
+      "RESULT start_minimal_ms="*)
+        sample "start_minimal$suffix" "$(field start_minimal_ms "$line")"
+        sample "ws_minimal$suffix" "$(($(field peak_ws_kb "$line") * 1024))" ;;
+      "RESULT start_minimal_dlls_ms="*)
+        sample "start_minimal_dlls$suffix" "$(field start_minimal_dlls_ms "$line")" ;;
+    esac
+  done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" "$@" 2>>"$work/driver.log")
+}
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
 note "start-up, $pairs pairs (load $(load))"
-while read -r line; do
-  line=${line%$'\r'}
-  case "$line" in
-    "RESULT start_setup_ms="*)
-      sample start_setup "$(field start_setup_ms "$line")"
-      sample ws_start_setup "$(($(field peak_ws_kb "$line") * 1024))" ;;
-    "RESULT start_minimal_ms="*)
-      sample start_minimal "$(field start_minimal_ms "$line")"
-      sample ws_minimal "$(($(field peak_ws_kb "$line") * 1024))" ;;
-    "RESULT start_minimal_dlls_ms="*)
-      sample start_minimal_dlls "$(field start_minimal_dlls_ms "$line")" ;;
-  esac
-done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" 'D:\setup.exe' 'D:\minimal.exe' \
-           'D:\minimal-dlls.exe' 2>>"$work/driver.log")
+startups "" 'D:\setup.exe' 'D:\minimal.exe' 'D:\minimal-dlls.exe'
+# At 150 % every picture comes from its double-size drawing, reduced.
+note "start-up at 144 dpi, $pairs pairs (load $(load))"
+set_dpi 144
+startups _144 'D:\setup.exe' 'D:\minimal.exe'
+set_dpi 96
 
 info load_after "$(load)"
 python3 "$root/bench/report.py" "$samples"

@@ -3,6 +3,10 @@
 #   C: the system drive, D: the disc (reported as a CD-ROM), E: a data drive,
 #   and the disc once more as the network share \\nas\discs.
 #   e2e-prefix.sh PREFIX DISC_FOLDER DATA_FOLDER [managed]
+# QARN_DPI (default 96; 120, 144, 192 are 125, 150 and 200 %) sets the
+# display scaling every program of the prefix sees from then on.
+# QARN_WINDOWS_VERSION (win7, win81, win10...) makes Wine report that
+# version of Windows; without it, Wine's own default.
 # "managed" leaves the windows to the desktop's window manager (a person
 # watching); by default they are unmanaged, for private X servers.
 # Safe to run again; the caller exports nothing. Print the environment that
@@ -67,6 +71,34 @@ managed=N
 if ! grep -q "^\"Managed\"=\"$managed\"" "$prefix/user.reg" 2>/dev/null; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $managed /f >/dev/null 2>&1
 fi
+
+# Display scaling, as Windows keeps it: LogPixels of the user's desktop.
+dpi=${QARN_DPI:-96}
+[[ "$dpi" =~ ^[0-9]+$ ]] || { echo "e2e-prefix.sh: QARN_DPI must be a number, not $dpi" >&2; exit 2; }
+current=$(awk '/^\[/ { inside = ($0 ~ /^\[Control Panel\\\\Desktop\]/) }
+               inside && /^"LogPixels"=dword:/ { sub(/.*dword:/, ""); print }' \
+          "$prefix/user.reg" 2>/dev/null || true)
+if [ "${current:-00000060}" != "$(printf '%08x' "$dpi")" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  registry_changed=1
+fi
+
+# The version of Windows that Wine reports (winecfg keeps it there too).
+version=${QARN_WINDOWS_VERSION:-}
+current=$(awk '/^\[/ { inside = ($0 ~ /^\[Software\\\\Wine\]/) }
+               inside && /^"Version"=/ { sub(/^"Version"="/, ""); sub(/"$/, ""); print }' \
+          "$prefix/user.reg" 2>/dev/null || true)
+if [ "$current" != "$version" ]; then
+  if [ -n "$version" ]; then
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d "$version" /f >/dev/null 2>&1
+  else
+    wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1 || true
+  fi
+  registry_changed=1
+fi
+# The wineserver writes the registry files when it ends: the next run reads
+# the settings above from them.
+[ -z "${registry_changed:-}" ] || wineserver -w
 
 # The mount manager reads the drive types when it starts, so the value is
 # written once and the prefix's wineserver is let go before the next start.

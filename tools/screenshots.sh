@@ -2,18 +2,30 @@
 # Saves a screenshot of every page of both wizard windows: the sample disc is
 # installed to E: and removed again by the tour driver, inside Wine's own
 # desktop window (so title bars show) on a private X server.
-#   tools/screenshots.sh [OUTPUT_FOLDER]
+#   tools/screenshots.sh [--dpi N] [OUTPUT_FOLDER]
+# --dpi: the display scaling, as Windows' LogPixels (96 is 100 %, 120 125 %,
+# 144 150 %, 192 200 %); the desktop grows with it, as a laptop's does.
 # The build folder is $QARN_BUILD_DIR (default build/win); it is configured
 # and built when needed. Screenshots go to OUTPUT_FOLDER (default
-# build/screenshots), one numbered PNG per page, named after the page.
+# build/screenshots, or build/screenshots-DPI for another DPI), one numbered
+# PNG per page, named after the page.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+dpi=96
+if [ "${1:-}" = --dpi ]; then
+  dpi=${2:?--dpi needs a number}
+  shift 2
+fi
+[[ "$dpi" =~ ^[0-9]+$ ]] && [ "$dpi" -ge 72 ] || { echo "screenshots.sh: --dpi $dpi is no DPI" >&2; exit 2; }
+desktop="$((1024 * dpi / 96))x$((768 * dpi / 96))"
 # The whole tour runs on a private X server of its own.
 if [ -z "${QARN_IN_PRIVATE_X:-}" ]; then
-  QARN_IN_PRIVATE_X=1 exec "$root/tools/with-display.sh" --private "$0" "$@"
+  QARN_IN_PRIVATE_X=1 QARN_SCREEN=$desktop exec "$root/tools/with-display.sh" --private "$0" --dpi "$dpi" "$@"
 fi
+default_shots=$root/build/screenshots
+[ "$dpi" = 96 ] || default_shots=$root/build/screenshots-$dpi
 build=$(realpath -m "${QARN_BUILD_DIR:-$root/build/win}")
-shots=$(realpath -m "${1:-$root/build/screenshots}")
+shots=$(realpath -m "${1:-$default_shots}")
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -26,7 +38,7 @@ e2e="$build/tests/e2e"
 mkdir -p "$work/disc" "$work/data" "$shots"
 rm -f "$shots"/*.png
 "$root/tests/e2e/stage-disc.sh" "$build/src/app/setup.exe" "$e2e/qarn_standin.exe" "$work/disc"
-"$root/tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
+QARN_DPI=$dpi "$root/tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
 eval "$("$root/tools/e2e-prefix.sh" --env "$work/prefix")"
 
 sync="$WINEPREFIX/drive_c/qarn-tour"
@@ -44,7 +56,7 @@ trap cleanup EXIT
 # The driver leaves a request in the sync folder at each page and waits for
 # the answer that the picture has been taken.
 QARN_TOUR_SYNC='C:\qarn-tour' \
-  wine explorer /desktop=shot,1024x768 'C:\qarn-e2e\e2e_driver.exe' --tour >"$work/driver.log" 2>&1 &
+  wine explorer /desktop=shot,$desktop 'C:\qarn-e2e\e2e_driver.exe' --tour >"$work/driver.log" 2>&1 &
 wine_pid=$!
 
 deadline=$((SECONDS + 300))

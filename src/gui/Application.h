@@ -8,6 +8,7 @@
 
 #include "base/QarnError.h"
 
+#include "gui/DpiFunctions.h"
 #include "gui/Pictures.h"
 
 namespace gui {
@@ -49,6 +50,11 @@ class Application {
   // Never throws.
   void ReportCurrentException() noexcept;
 
+  // The display-scaling calls this Windows has. A test may hand in others
+  // (or none) before it creates a form.
+  const DpiFunctions& DpiCalls() const { return dpiCalls_; }
+  void UseDpiCalls(const DpiFunctions& calls) { dpiCalls_ = calls; }
+
   // The application-wide cursor; anything but Default overrides every
   // window's own cursor.
   void SetScreenCursor(ScreenCursor cursor);
@@ -63,6 +69,7 @@ class Application {
   GdiplusSession gdiplus_;
   DecoderWarmUp decoderWarmUp_{gdiplus_};  // after gdiplus_: it ends before the session
   std::wstring title_;
+  DpiFunctions dpiCalls_ = LookUpDpiFunctions();
   Form* mainForm_ = nullptr;
   ScreenCursor cursor_ = ScreenCursor::Default;
   bool terminated_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/Form.h"
 #include "base/win/Unique.h"
 
 namespace gui {
@@ -36,7 +37,7 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   const auto font = SelectInto(dc, Font());
   TEXTMETRICW metrics;
   ::GetTextMetricsW(dc, &metrics);
-  const int box = std::max<int>(14, metrics.tmHeight * 3 / 4);
+  const int box = std::max<int>(Owner().Scale(14), metrics.tmHeight * 3 / 4);
   const int gap = box / 2;
 
   // The caption block, centred vertically; the box beside its first line.
@@ -51,11 +52,12 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   const RECT square{area.left + 1, boxTop, area.left + 1 + box, boxTop + box};
 
   UniqueBrush fill(::CreateSolidBrush(disabled ? RGB(235, 235, 235) : RGB(255, 255, 255)));
-  UniquePen border(::CreatePen(PS_SOLID, 2, Hot() && !disabled ? kAccent : RGB(96, 96, 96)));
+  UniquePen border(::CreatePen(PS_SOLID, Owner().Scale(2), Hot() && !disabled ? kAccent : RGB(96, 96, 96)));
   {
     const auto selectedBrush = SelectInto(dc, fill.get());
     const auto selectedPen = SelectInto(dc, border.get());
-    ::RoundRect(dc, square.left, square.top, square.right, square.bottom, 5, 5);
+    const int corner = Owner().Scale(5);
+    ::RoundRect(dc, square.left, square.top, square.right, square.bottom, corner, corner);
   }
   if (checked_) {
     UniquePen tick(::CreatePen(PS_SOLID, std::max<int>(2, box / 7), disabled ? RGB(128, 128, 128) : kAccent));

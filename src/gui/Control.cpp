@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "gui/Application.h"
+#include "gui/DpiScaling.h"
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
 #include "base/QarnError.h"
@@ -34,7 +35,8 @@ const SubclassFunctions& Subclassing() {
 
 }  // namespace
 
-Control::Control(Form& form, ControlRow row) : form_(form), row_(std::move(row)) {}
+Control::Control(Form& form, ControlRow row)
+    : form_(form), row_(std::move(row)), designBounds_(row_.bounds) {}
 
 Control::~Control() {
   if (window_) {
@@ -197,7 +199,22 @@ std::wstring Control::Caption() const {
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
-  if (window_) ::SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  designBounds_ = Bounds{left, top, width, height};
+  if (!window_) return;
+  const RECT placement = form_.PlacementOf(*this, ::GetParent(window_));
+  ::SetWindowPos(window_, nullptr, placement.left, placement.top, placement.right - placement.left,
+                 placement.bottom - placement.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::ApplyDpi(const RECT& placement) {
+  if (!window_) return;
+  ::SetWindowPos(window_, nullptr, placement.left, placement.top, placement.right - placement.left,
+                 placement.bottom - placement.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  // Pictures of the old scale go; the next paint takes those of the new.
+  ReleasePictures();
+  OnDpiChanged();
+  Invalidate();
 }
 
 RECT Control::BoundsInParent() const {
@@ -210,16 +227,16 @@ RECT Control::BoundsInParent() const {
 
 int Control::Width() const {
   const RECT bounds = BoundsInParent();
-  return bounds.right - bounds.left;
+  return ScaleFromDpi(bounds.right - bounds.left, form_.Dpi());
 }
 
 int Control::Height() const {
   const RECT bounds = BoundsInParent();
-  return bounds.bottom - bounds.top;
+  return ScaleFromDpi(bounds.bottom - bounds.top, form_.Dpi());
 }
 
 HFONT Control::Font() const {
-  return row_.font.face.empty() ? form_.BaseFont() : form_.Fonts().Get(row_.font);
+  return form_.Font(row_.font);
 }
 
 void Control::Invalidate() const {

@@ -39,10 +39,18 @@ class Control {
   virtual void SetCaption(const std::wstring& caption);
   std::wstring Caption() const;
 
+  // Positions and sizes in design pixels (1/96 inch), as in the design
+  // table; the form scales them to its DPI, now and whenever that changes.
   void SetBounds(int left, int top, int width, int height);
-  RECT BoundsInParent() const;
+  const Bounds& DesignBounds() const { return designBounds_; }
   int Width() const;
   int Height() const;
+  // Where the window is, in device pixels.
+  RECT BoundsInParent() const;
+
+  // The form's DPI changed: moves to `placement` (device pixels) and takes
+  // the font and pictures of the new scale.
+  void ApplyDpi(const RECT& placement);
 
   HFONT Font() const;
   bool Hot() const { return hot_; }
@@ -77,6 +85,8 @@ class Control {
   virtual void OnDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
   virtual bool OnControlColour(HDC /*dc*/, LRESULT& /*brush*/) { return false; }
   virtual void OnHotChanged() {}
+  // After a change of DPI, once the new font is set.
+  virtual void OnDpiChanged() {}
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
@@ -89,6 +99,7 @@ class Control {
 
   Form& form_;
   ControlRow row_;
+  Bounds designBounds_;
   HWND window_ = nullptr;
   bool subclassed_ = false;
   bool trackingMouse_ = false;

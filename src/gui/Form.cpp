@@ -2,9 +2,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "gui/Application.h"
 #include "gui/CheckBox.h"
 #include "gui/Containers.h"
+#include "gui/DpiFunctions.h"
+#include "gui/DpiScaling.h"
 #include "gui/DropDownList.h"
 #include "gui/EditBox.h"
 #include "gui/Label.h"
@@ -22,11 +26,10 @@ constexpr DWORD kFormStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 constexpr int kDropDownHeight = 240;
 
-UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int widthMetric, int heightMetric) {
+UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
   if (id == 0) return UniqueIcon();
-  return UniqueIcon(static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON,
-                                                     ::GetSystemMetrics(widthMetric),
-                                                     ::GetSystemMetrics(heightMetric), 0)));
+  return UniqueIcon(
+      static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
 }
 
 }  // namespace
@@ -54,33 +57,86 @@ void Form::DestroyWindowNow() {
 void Form::CreateMainWindow() {
   HINSTANCE instance = application_.Instance();
   RegisterWindowClassOnce(instance, kFormClass, WindowProc);
-  RECT frame{0, 0, settings_.clientWidth, settings_.clientHeight};
-  ::AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  window_ = ::CreateWindowExW(kFormExStyle, kFormClass, settings_.caption.c_str(), kFormStyle, left, top,
-                              width, height, nullptr, nullptr, instance, this);
+  window_ = ::CreateWindowExW(kFormExStyle, kFormClass, settings_.caption.c_str(), kFormStyle, 0, 0,
+                              settings_.clientWidth, settings_.clientHeight, nullptr, nullptr, instance, this);
   if (!window_) throw QarnError(L"Cannot create the window " + settings_.caption);
+  // Sized only now that the window knows its monitor: that monitor's DPI
+  // scales everything (the system DPI where Windows cannot tell).
+  dpi_ = WindowDpi(application_.DpiCalls(), window_);
+  PlaceWindow(nullptr);
+  LoadIcons();
+  ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
+}
+
+void Form::PlaceWindow(const RECT* suggested) {
+  const SIZE client{Scale(settings_.clientWidth), Scale(settings_.clientHeight)};
+  const SIZE frame = FrameSizeForClient(application_.DpiCalls(), client, kFormStyle, kFormExStyle, dpi_);
+  frameSize_ = frame;
+  POINT origin{0, 0};
+  if (suggested) {
+    origin = POINT{suggested->left, suggested->top};
+  } else {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    RECT work{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    if (::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+      work = monitor.rcWork;
+    }
+    // Centred; a window larger than the screen keeps its title bar on it,
+    // where it can be taken and moved.
+    origin.x = std::max<LONG>(work.left, work.left + (work.right - work.left - frame.cx) / 2);
+    origin.y = std::max<LONG>(work.top, work.top + (work.bottom - work.top - frame.cy) / 2);
+  }
+  ::SetWindowPos(window_, nullptr, origin.x, origin.y, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 
   // Some window managers add a menu-less frame of their own size: make sure
   // the client area is exactly as designed.
-  RECT client;
-  ::GetClientRect(window_, &client);
-  if (client.right != settings_.clientWidth || client.bottom != settings_.clientHeight) {
-    ::SetWindowPos(window_, nullptr, 0, 0, width + settings_.clientWidth - client.right,
-                   height + settings_.clientHeight - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT actual;
+  ::GetClientRect(window_, &actual);
+  if (actual.right != client.cx || actual.bottom != client.cy) {
+    frameSize_ = SIZE{frame.cx + client.cx - actual.right, frame.cy + client.cy - actual.bottom};
+    ::SetWindowPos(window_, nullptr, 0, 0, frameSize_.cx, frameSize_.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
 
-  bigIcon_ = LoadIconOfSize(instance, settings_.iconId, SM_CXICON, SM_CYICON);
-  smallIcon_ = LoadIconOfSize(instance, settings_.iconId, SM_CXSMICON, SM_CYSMICON);
+void Form::LoadIcons() {
+  HINSTANCE instance = application_.Instance();
+  const DpiFunctions& calls = application_.DpiCalls();
+  bigIcon_ = LoadIconOfSize(instance, settings_.iconId, SystemMetricAt(calls, SM_CXICON, dpi_));
+  smallIcon_ = LoadIconOfSize(instance, settings_.iconId, SystemMetricAt(calls, SM_CXSMICON, dpi_));
   HICON fallback = ::LoadIconW(nullptr, IDI_APPLICATION);
   ::SendMessageW(window_, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(bigIcon_ ? bigIcon_.get() : fallback));
   ::SendMessageW(window_, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_.get() : fallback));
+}
+
+int Form::Scale(int designPixels) const { return ScaleToDpi(designPixels, dpi_); }
+
+HFONT Form::Font(const FontSpec& design) {
+  return fonts_.Get(ScaleFont(design.face.empty() ? settings_.font : design, dpi_));
+}
+
+RECT Form::PlacementOf(const Control& control, HWND parent) const {
+  RECT bounds = ToRect(ScaleBounds(control.DesignBounds(), dpi_));
+  if (control.Design().flags & kFillParent) ::GetClientRect(parent, &bounds);
+  if (control.Design().kind == ControlKind::DropDownList) bounds.bottom = bounds.top + Scale(kDropDownHeight);
+  return bounds;
+}
+
+void Form::ApplyDpi(int dpi, const RECT* suggested) {
+  if (dpi <= 0) return;
+  dpi_ = dpi;
+  PlaceWindow(suggested);
+  LoadIcons();
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
+  // In creation order: a container has its new size before what it holds.
+  for (auto& control : controls_) {
+    HWND parent = ::GetParent(control->Handle());
+    control->ApplyDpi(PlacementOf(*control, parent));
+  }
+  ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 std::unique_ptr<Control> Form::MakeControl(const ControlRow& row) {
@@ -107,14 +163,9 @@ void Form::Build(const FormDesign& design) {
       if (!container) throw QarnError(L"The design places " + row.name + L" in a missing " + row.parent);
       parent = container->Handle();
     }
-    RECT bounds{row.bounds.left, row.bounds.top, row.bounds.left + row.bounds.width,
-                row.bounds.top + row.bounds.height};
-    if (row.flags & kFillParent) ::GetClientRect(parent, &bounds);
-    if (row.kind == ControlKind::DropDownList) bounds.bottom = bounds.top + kDropDownHeight;
-
     controls_.push_back(MakeControl(row));
     Control& control = *controls_.back();
-    control.Create(parent, bounds);
+    control.Create(parent, PlacementOf(control, parent));
     if (row.kind == ControlKind::Page) {
       auto* pages = dynamic_cast<PageControl*>(container);
       if (!pages) throw QarnError(L"The page " + row.name + L" lies outside a page control");
@@ -189,13 +240,13 @@ std::wstring Form::Caption() const {
 int Form::ClientWidth() const {
   RECT client;
   ::GetClientRect(window_, &client);
-  return client.right;
+  return ScaleFromDpi(client.right, dpi_);
 }
 
 int Form::ClientHeight() const {
   RECT client;
   ::GetClientRect(window_, &client);
-  return client.bottom;
+  return ScaleFromDpi(client.bottom, dpi_);
 }
 
 void Form::FocusFirstControl() {
@@ -272,6 +323,18 @@ LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       Close();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      // At 200 % on a small screen the window is larger than the screen;
+      // some systems would otherwise cut it to the screen's size.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, frameSize_.cx);
+      limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, frameSize_.cy);
+      return 0;
+    }
+    case WM_DPICHANGED:
+      // Moved to a monitor of another scale (or its scale was changed).
+      ApplyDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_SETCURSOR:
       if (application_.ApplyScreenCursor()) return TRUE;

@@ -1,5 +1,6 @@
 #pragma once
-// A top-level window built from a design table: fixed client size, dialog
+// A top-level window built from a design table: fixed client size (scaled
+// to the monitor's DPI, and laid out again when that changes), dialog
 // border without minimise and maximise boxes, centred on the screen, with
 // its icon. It owns its controls, fonts and pictures, handles Esc (the
 // first visible, enabled cancel button is clicked) and Tab, and raises
@@ -50,12 +51,24 @@ class Form {
 
   void SetCaption(const std::wstring& caption);
   std::wstring Caption() const;
+  // The client area in design pixels (1/96 inch), as the design table.
   int ClientWidth() const;
   int ClientHeight() const;
 
+  // The DPI of the monitor the window is on; everything the design table
+  // gives in pixels is scaled by Dpi() / 96.
+  int Dpi() const { return dpi_; }
+  int Scale(int designPixels) const;
+  // Lays the window out again at another DPI, at `suggested` (the place
+  // Windows proposes, in device pixels) or centred when null.
+  void ApplyDpi(int dpi, const RECT* suggested);
+  // Where a control goes inside its parent, in device pixels.
+  RECT PlacementOf(const Control& control, HWND parent) const;
+
   COLORREF Colour() const { return settings_.colour; }
-  HFONT BaseFont() { return fonts_.Get(settings_.font); }
-  FontCache& Fonts() { return fonts_; }
+  HFONT BaseFont() { return Font(settings_.font); }
+  // The designed font at the window's DPI; an empty face: the form's font.
+  HFONT Font(const FontSpec& design);
   PictureCache& Pictures() { return pictures_; }
 
   // Focus rectangles show once the keyboard has been used (Tab).
@@ -78,6 +91,8 @@ class Form {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateMainWindow();
+  void PlaceWindow(const RECT* suggested);
+  void LoadIcons();
   void SetFocusCuesHidden(bool hidden);
   void Build(const FormDesign& design);
   std::unique_ptr<Control> MakeControl(const ControlRow& row);
@@ -90,6 +105,8 @@ class Form {
   UniqueIcon smallIcon_;
   HWND window_ = nullptr;
   HWND lastFocus_ = nullptr;
+  int dpi_ = 96;
+  SIZE frameSize_{0, 0};  // the outer size the window is meant to have
   bool focusCuesShown_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
 };

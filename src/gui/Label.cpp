@@ -19,7 +19,9 @@ void Label::FitToText() {
   const std::wstring text = Caption();
   const UniqueWindowDC borrowed = BorrowDC(Handle());
   HDC dc = borrowed.get().dc;
-  RECT measured{0, 0, (Design().flags & kWordWrap) ? Width() : 0, 0};
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  RECT measured{0, 0, (Design().flags & kWordWrap) ? client.right : 0, 0};
   {
     const auto font = SelectInto(dc, Font());
     if (text.empty()) {

@@ -12,6 +12,7 @@ class Label : public Control {
 
  protected:
   void AfterCreate() override { FitToText(); }
+  void OnDpiChanged() override { FitToText(); }
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:

@@ -7,7 +7,7 @@
 namespace gui {
 
 const Picture* PictureBox::Loaded() const {
-  return picture_.Get(Owner().Pictures(), Design().pictureId);
+  return picture_.Get(Owner().Pictures(), Design().pictureId, Owner().Dpi());
 }
 
 void PictureBox::Draw(HDC dc, const RECT& target) const {

@@ -8,9 +8,9 @@
 namespace gui {
 
 const Picture* PictureButton::Loaded() const {
-  const Picture* strip = images_.Get(Owner().Pictures(), Design().images.resourceId);
-  // A strip that does not hold whole pictures of the list's count is unusable.
   const int count = Design().images.count;
+  const Picture* strip = images_.Get(Owner().Pictures(), Design().images.resourceId, Owner().Dpi(), count);
+  // A strip that does not hold whole pictures of the list's count is unusable.
   if (strip && (count <= 0 || strip->Width() % count != 0)) return nullptr;
   return strip;
 }
@@ -61,7 +61,7 @@ void PictureButton::PaintPlain(HDC dc, const RECT& area, const ButtonVisualState
     ::RoundRect(dc, face.left, face.top, face.right, face.bottom, 16, 16);
   }
   const std::wstring name = Caption();
-  const auto font = SelectInto(dc, Owner().Fonts().Get(FontSpec{L"微軟正黑體", 24, true}));
+  const auto font = SelectInto(dc, Owner().Font(FontSpec{L"微軟正黑體", 24, true}));
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, RGB(255, 255, 255));
   ::DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &face,

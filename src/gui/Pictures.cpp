@@ -10,6 +10,10 @@ using std::min;
 #include <gdiplus.h>
 
 #include <cstring>
+#include <utility>
+
+#include "gui/DpiScaling.h"
+#include "gui/PictureResize.h"
 #include <system_error>
 
 #include "base/win/SystemLibraries.h"
@@ -62,10 +66,12 @@ struct GdiplusFunctions {
       FromGdiplus<decltype(&Gdiplus::DllExports::GdipBitmapUnlockBits)>("GdipBitmapUnlockBits");
   decltype(&Gdiplus::DllExports::GdipDisposeImage) disposeImage =
       FromGdiplus<decltype(&Gdiplus::DllExports::GdipDisposeImage)>("GdipDisposeImage");
+  decltype(&Gdiplus::DllExports::GdipGetImagePixelFormat) getImagePixelFormat =
+      FromGdiplus<decltype(&Gdiplus::DllExports::GdipGetImagePixelFormat)>("GdipGetImagePixelFormat");
 
   bool Complete() const {
     return startup && shutdown && createBitmapFromStream && getImageWidth && getImageHeight &&
-           bitmapLockBits && bitmapUnlockBits && disposeImage;
+           bitmapLockBits && bitmapUnlockBits && disposeImage && getImagePixelFormat;
   }
 };
 
@@ -100,6 +106,19 @@ class DecodedBitmap {
   Gdiplus::GpBitmap* bitmap_;
 };
 
+// A top-down 32-bit DIB section and its pixels.
+UniqueBitmap CreatePixelBitmap(int width, int height, void*& pixels) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  pixels = nullptr;
+  return UniqueBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+}
+
 }  // namespace
 
 GdiplusSession::GdiplusSession() {
@@ -132,15 +151,8 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   const int height = static_cast<int>(decodedHeight);
   if (width <= 0 || height <= 0) return std::nullopt;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* pixels = nullptr;
-  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  UniqueBitmap bitmap = CreatePixelBitmap(width, height, pixels);
   if (!bitmap || !pixels) return std::nullopt;
 
   Gdiplus::Rect all(0, 0, width, height);
@@ -158,7 +170,10 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   }
   gdiplus->bitmapUnlockBits(decoded.get(), &locked);
   ::GdiFlush();
-  return Picture(std::move(bitmap), width, height);
+  Gdiplus::PixelFormat format = PixelFormat32bppARGB;
+  const bool opaque = gdiplus->getImagePixelFormat(decoded.get(), &format) == Gdiplus::Ok &&
+                      !Gdiplus::IsAlphaPixelFormat(format);
+  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height, opaque);
 }
 
 DecoderWarmUp::DecoderWarmUp(const GdiplusSession& session) {
@@ -202,19 +217,55 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT&
   static const auto alphaBlend =
       FindSystemFunction<decltype(&::AlphaBlend)>(L"msimg32.dll", "AlphaBlend");
   if (!alphaBlend) return;
+  const int width = target.right - target.left;
+  const int height = target.bottom - target.top;
+  if (picture.Opaque() && width == source.right - source.left && height == source.bottom - source.top) {
+    // Nothing to blend: a copy is several times faster than AlphaBlend, and
+    // a page background at 200 % is millions of pixels.
+    ::BitBlt(dc, target.left, target.top, width, height, memory.get(), source.left, source.top, SRCCOPY);
+    return;
+  }
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   alphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top,
                memory.get(), source.left, source.top, source.right - source.left,
                source.bottom - source.top, blend);
 }
 
-std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
+std::optional<Picture> ResizedPicture(const Picture& picture, int width, int height) {
+  if (!picture.Pixels() || width <= 0 || height <= 0) return std::nullopt;
+  void* pixels = nullptr;
+  UniqueBitmap bitmap = CreatePixelBitmap(width, height, pixels);
+  if (!bitmap || !pixels) return std::nullopt;
+  ::GdiFlush();
+  ResizePixels(picture.Pixels(), picture.Width(), picture.Height(), static_cast<std::uint32_t*>(pixels),
+               width, height);
+  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height, picture.Opaque());
+}
+
+std::optional<Picture> PictureCache::Load(int resourceId, int dpi, int cells) const {
+  int drawing = PictureDrawingFor(dpi);
+  std::optional<Picture> source;
+  if (drawing > 1) source = LoadPictureResource(module_, resourceId + kDoubleSizePictureOffset);
+  if (!source) {
+    drawing = 1;
+    source = LoadPictureResource(module_, resourceId);
+    // Without a larger drawing, stretching where it is drawn is all there is.
+    if (!source || dpi > kDesignDpi) return source;
+  }
+  const SIZE shown = ScaledPictureSize(source->Width(), source->Height(), drawing, cells, dpi);
+  if (shown.cx == source->Width() && shown.cy == source->Height()) return source;
+  auto reduced = ResizedPicture(*source, shown.cx, shown.cy);
+  return reduced ? std::move(reduced) : std::move(source);
+}
+
+std::shared_ptr<const Picture> PictureCache::Get(int resourceId, int dpi, int cells) {
   if (resourceId == 0 || missing_.count(resourceId) != 0) return nullptr;
-  std::weak_ptr<const Picture>& held = pictures_[resourceId];
+  const auto key = std::make_pair(resourceId, dpi);
+  std::weak_ptr<const Picture>& held = pictures_[key];
   if (auto picture = held.lock()) return picture;
-  auto loaded = LoadPictureResource(module_, resourceId);
+  auto loaded = Load(resourceId, dpi, cells);
   if (!loaded) {
-    pictures_.erase(resourceId);
+    pictures_.erase(key);
     missing_.insert(resourceId);
     return nullptr;
   }
@@ -223,9 +274,9 @@ std::shared_ptr<const Picture> PictureCache::Get(int resourceId) {
   return picture;
 }
 
-const Picture* HeldPicture::Get(PictureCache& cache, int resourceId) const {
+const Picture* HeldPicture::Get(PictureCache& cache, int resourceId, int dpi, int cells) const {
   if (!taken_) {
-    picture_ = cache.Get(resourceId);
+    picture_ = cache.Get(resourceId, dpi, cells);
     taken_ = true;
   }
   return picture_.get();
@@ -237,8 +288,10 @@ void HeldPicture::Release() {
 }
 
 bool PictureCache::Holds(int resourceId) const {
-  const auto found = pictures_.find(resourceId);
-  return found != pictures_.end() && !found->second.expired();
+  for (const auto& [key, held] : pictures_) {
+    if (key.first == resourceId && !held.expired()) return true;
+  }
+  return false;
 }
 
 }  // namespace gui

@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "base/win/Unique.h"
 
@@ -44,41 +46,58 @@ class DecoderWarmUp {
 
 class Picture {
  public:
-  Picture(UniqueBitmap bitmap, int width, int height)
-      : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+  Picture(UniqueBitmap bitmap, std::uint32_t* pixels, int width, int height, bool opaque)
+      : bitmap_(std::move(bitmap)), pixels_(pixels), width_(width), height_(height), opaque_(opaque) {}
   HBITMAP Handle() const { return bitmap_.get(); }
+  const std::uint32_t* Pixels() const { return pixels_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // No transparent pixel at all (a page background): it can be copied
+  // rather than blended.
+  bool Opaque() const { return opaque_; }
 
  private:
   UniqueBitmap bitmap_;  // top-down 32-bit DIB, premultiplied alpha
+  std::uint32_t* pixels_;  // the DIB's own pixels
   int width_;
   int height_;
+  bool opaque_;
 };
+
+// The double-size drawing of picture resource N is resource N + this.
+constexpr int kDoubleSizePictureOffset = 1000;
 
 // std::nullopt when the bytes are not a picture GDI+ can read.
 std::optional<Picture> DecodePicture(const void* data, std::size_t size);
 // std::nullopt when the module has no such RCDATA resource (pictures not
 // built in yet) or it cannot be decoded.
 std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId);
+// The picture reduced to width x height with an area filter.
+std::optional<Picture> ResizedPicture(const Picture& picture, int width, int height);
 
 // Blends the `source` part of the picture into `target` (scaled to fit).
 void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target);
 
-// Hands out decoded resources. A picture is shared while some control
-// holds it and decoded again when it is wanted after all have let it go, so
-// only the pictures of what is on screen take memory. A missing resource is
-// remembered as null.
+// Hands out decoded resources at the size they are shown at a DPI. A
+// picture is shared while some control holds it and decoded again when it
+// is wanted after all have let it go, so only the pictures of what is on
+// screen take memory. A missing resource is remembered as null.
 class PictureCache {
  public:
   explicit PictureCache(HINSTANCE module) : module_(module) {}
-  std::shared_ptr<const Picture> Get(int resourceId);
-  // Whether some control still holds that picture.
+  // At 96 dpi the resource itself; above, its double-size drawing reduced
+  // to the scaled size (`cells` equal pictures side by side are scaled each
+  // on its own). Without a double-size drawing the resource itself comes,
+  // to be stretched where it is drawn.
+  std::shared_ptr<const Picture> Get(int resourceId, int dpi = 96, int cells = 1);
+  // Whether some control still holds that picture at some DPI.
   bool Holds(int resourceId) const;
 
  private:
+  std::optional<Picture> Load(int resourceId, int dpi, int cells) const;
+
   HINSTANCE module_;
-  std::map<int, std::weak_ptr<const Picture>> pictures_;
+  std::map<std::pair<int, int>, std::weak_ptr<const Picture>> pictures_;  // by resource and DPI
   std::set<int> missing_;
 };
 
@@ -86,7 +105,7 @@ class PictureCache {
 // given back by Release, so that the cache can let it go.
 class HeldPicture {
  public:
-  const Picture* Get(PictureCache& cache, int resourceId) const;
+  const Picture* Get(PictureCache& cache, int resourceId, int dpi = 96, int cells = 1) const;
   void Release();
 
  private:

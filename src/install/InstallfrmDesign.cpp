@@ -1,10 +1,14 @@
 #include "install/InstallfrmDesign.h"
 
 #include "PictureIds.h"
+#include "gui/Pictures.h"
 #include "wizard/ControlIds.h"
 #include "install/InstallTexts.h"
 
 using namespace gui;
+
+static_assert(IDP_DOUBLE_SIZE == kDoubleSizePictureOffset,
+              "the resources and the window layer must agree where the double-size drawings are");
 
 namespace {
 

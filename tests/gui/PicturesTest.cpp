@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+
+#include "base/win/Unique.h"
 
 namespace {
 
@@ -73,4 +76,42 @@ TEST(DecoderWarmUp, DecodingGoesOnBesideIt) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 2);
   }
+}
+
+TEST(Picture, TellsOpaquePicturesFromTransparentOnesAndDrawsBothWhole) {
+  gui::GdiplusSession gdiplus;
+  gui::PictureCache cache(::GetModuleHandleW(nullptr));
+  const auto opaque = cache.Get(9300);
+  const auto transparent = cache.Get(9100);
+  ASSERT_NE(opaque, nullptr);
+  ASSERT_NE(transparent, nullptr);
+  EXPECT_TRUE(opaque->Opaque());
+  EXPECT_FALSE(transparent->Opaque());
+
+  // Drawn at its size into a white 32-bit canvas: the opaque one is copied
+  // (its colour everywhere), the half-transparent pixel is blended.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 4;
+  info.bmiHeader.biHeight = -2;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap canvas(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(canvas && dc && bits);
+  const auto selected = SelectInto(dc.get(), canvas.get());
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  std::fill(pixels, pixels + 8, 0x00FFFFFFu);
+  gui::DrawPicture(dc.get(), *opaque, RECT{0, 0, 4, 2}, RECT{0, 0, 4, 2});
+  ::GdiFlush();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(pixels[i] & 0xFFFFFF, 0x336699u) << i;
+  std::fill(pixels, pixels + 8, 0x00FFFFFFu);
+  gui::DrawPicture(dc.get(), *transparent, RECT{0, 0, 2, 1}, RECT{0, 0, 2, 1});
+  ::GdiFlush();
+  EXPECT_EQ(pixels[0] & 0xFFFFFF, 0xFF0000u);  // opaque red
+  EXPECT_NEAR(int(pixels[1] & 0xFF), 255, 1);  // half blue over white: blue stays full
+  EXPECT_NEAR(int((pixels[1] >> 16) & 0xFF), 127, 2);  // red halved
+  EXPECT_EQ(pixels[2] & 0xFFFFFF, 0xFFFFFFu);  // outside the target: untouched
 }

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,13 +52,9 @@ struct SeenBox {
 };
 
 // Answers every message box of `thread` with OK and remembers what it said.
-// With `answerAfter`, a box is answered only once it has stayed that long:
-// a test's own watcher then answers the boxes it expects first.
 class BoxWatcher {
  public:
-  explicit BoxWatcher(DWORD thread = ::GetCurrentThreadId(),
-                      std::chrono::milliseconds answerAfter = std::chrono::milliseconds(0))
-      : thread_(thread), answerAfter_(answerAfter) {
+  explicit BoxWatcher(DWORD thread = ::GetCurrentThreadId()) : thread_(thread) {
     worker_ = std::thread([this] { Watch(); });
   }
   ~BoxWatcher() {
@@ -78,21 +73,10 @@ class BoxWatcher {
 
  private:
   void Watch() {
-    std::map<HWND, std::chrono::steady_clock::time_point> firstSeen;
     while (!stop_) {
       std::vector<HWND> boxes;
       ::EnumThreadWindows(thread_, CollectBox, reinterpret_cast<LPARAM>(&boxes));
-      const auto now = std::chrono::steady_clock::now();
-      std::map<HWND, std::chrono::steady_clock::time_point> stillUp;
-      for (HWND box : boxes) {
-        const auto seen = firstSeen.emplace(box, now).first->second;
-        if (now - seen >= answerAfter_) {
-          Answer(box);
-        } else {
-          stillUp.emplace(box, seen);
-        }
-      }
-      firstSeen.swap(stillUp);
+      for (HWND box : boxes) Answer(box);
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
@@ -128,29 +112,63 @@ class BoxWatcher {
   }
 
   DWORD thread_;
-  std::chrono::milliseconds answerAfter_;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::vector<SeenBox> seen_;
   std::thread worker_;
 };
 
-// For the whole of a test that opens a window: a message box that nobody
-// expected (nothing answered it within two seconds) is answered, so the test
-// goes on instead of hanging, and reported as a failure with its text.
+// For the whole of a test that opens a window: a message box of this thread
+// that nobody expected (nothing answered it within two seconds) is answered,
+// so the test goes on instead of hanging, and reported as a failure with its
+// text. It works on the test's own thread (a hook sees the box come, a timer
+// of the box's own loop looks again), so no second thread touches the windows.
 class UnexpectedBoxes {
  public:
-  UnexpectedBoxes() : watcher_(::GetCurrentThreadId(), std::chrono::seconds(2)) {}
+  UnexpectedBoxes() {
+    current_ = this;
+    hook_ = ::SetWindowsHookExW(WH_CBT, Noticed, nullptr, ::GetCurrentThreadId());
+  }
+  ~UnexpectedBoxes() {
+    if (hook_) ::UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  UnexpectedBoxes(const UnexpectedBoxes&) = delete;
+  UnexpectedBoxes& operator=(const UnexpectedBoxes&) = delete;
+
   // The boxes answered so far, as failure text; empty when there were none.
   std::string Report() {
     std::string report;
-    for (const SeenBox& box : watcher_.Take()) {
+    for (const SeenBox& box : seen_) {
       report += "unexpected message box \"" + Narrow(box.caption) + "\": " + Narrow(box.text) + "\n";
     }
+    seen_.clear();
     return report;
   }
 
  private:
+  static constexpr UINT_PTR kLookAgain = 0x5142;
+
+  static LRESULT CALLBACK Noticed(int code, WPARAM wParam, LPARAM lParam) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && ClassOf(window) == L"#32770") ::SetTimer(window, kLookAgain, 2000, StillThere);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static void CALLBACK StillThere(HWND box, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(box, id);
+    if (!current_ || !::IsWindow(box) || !::IsWindowVisible(box)) return;
+    SeenBox seen;
+    seen.caption = TextOf(box);
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (ClassOf(child) != L"Static" || (::GetWindowLongW(child, GWL_STYLE) & SS_ICON)) continue;
+      const std::wstring text = TextOf(child);
+      if (text.size() > seen.text.size()) seen.text = text;
+    }
+    current_->seen_.push_back(seen);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+
   static std::string Narrow(const std::wstring& text) {
     std::string utf8(static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.c_str(),
                                                                 static_cast<int>(text.size()), nullptr,
@@ -161,7 +179,9 @@ class UnexpectedBoxes {
     return utf8;
   }
 
-  BoxWatcher watcher_;
+  static inline UnexpectedBoxes* current_ = nullptr;
+  HHOOK hook_ = nullptr;
+  std::vector<SeenBox> seen_;
 };
 
 // Sends BM_CLICK as the automation does; the handler runs before it returns.

@@ -5,8 +5,12 @@
 #   e2e-prefix.sh PREFIX DISC_FOLDER DATA_FOLDER [managed]
 # "managed" leaves the windows to the desktop's window manager (a person
 # watching); by default they are unmanaged, for private X servers.
+# WINEARCH=win64 makes a 64-bit prefix, where the 32-bit setup.exe runs as
+# on 64-bit Windows; QARN_WINDOWS_VERSION (win7, win10...) is the Windows
+# version that Wine reports, the prefix's default when unset.
 # Safe to run again; the caller exports nothing. Print the environment that
-# the programs of this prefix need with: e2e-prefix.sh --env PREFIX
+# the programs of this prefix need with: e2e-prefix.sh --env PREFIX (under
+# the same WINEARCH).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -17,7 +21,7 @@ prefix_env() {
   # real home folder. No menu entries are written for the shortcuts we make.
   # Wine's HID bus driver polls for game controllers all the time (thousands
   # of system calls a second); no run here needs it.
-  echo "export WINEPREFIX='$prefix' WINEARCH=win32 WINEDEBUG=-all"
+  echo "export WINEPREFIX='$prefix' WINEARCH=${WINEARCH:-win32} WINEDEBUG=-all"
   echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d;winebus.sys=d'"
   echo "export HOME='$prefix.home'"
 }
@@ -66,6 +70,11 @@ managed=N
 [ "${4:-}" = managed ] && managed=Y
 if ! grep -q "^\"Managed\"=\"$managed\"" "$prefix/user.reg" 2>/dev/null; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $managed /f >/dev/null 2>&1
+fi
+
+version=${QARN_WINDOWS_VERSION:-}
+if [ -n "$version" ] && ! grep -q "^\"Version\"=\"$version\"" "$prefix/user.reg" 2>/dev/null; then
+  wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d "$version" /f >/dev/null 2>&1
 fi
 
 # The mount manager reads the drive types when it starts, so the value is

@@ -79,8 +79,13 @@ fi
 
 # The mount manager reads the drive types when it starts, so the value is
 # written once and the prefix's wineserver is let go before the next start.
-if ! grep -q '^"d:"="cdrom"' "$prefix/system.reg" 2>/dev/null; then
-  wine reg add 'HKLM\Software\Wine\Drives' /v d: /t REG_SZ /d cdrom /f >/dev/null 2>&1
-  wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d hd /f >/dev/null 2>&1
+# On a 64-bit machine the 32-bit reg.exe writes to the 32-bit view of
+# HKLM\Software (Wow6432Node) unless told otherwise, and the mount manager
+# (64-bit) would never see the value.
+view=()
+[ "$WINEARCH" = win64 ] && view=(/reg:64)
+if ! grep -A3 '^\[Software\\\\Wine\\\\Drives\]' "$prefix/system.reg" 2>/dev/null | grep -q '^"d:"="cdrom"'; then
+  wine reg add 'HKLM\Software\Wine\Drives' /v d: /t REG_SZ /d cdrom /f "${view[@]}" >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d hd /f "${view[@]}" >/dev/null 2>&1
   wineserver -w
 fi

@@ -26,6 +26,8 @@ mkdir -p "$work/disc" "$work/data"
 "$here/stage-disc.sh" "$setup" "$standin" "$work/disc"
 "$tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
 eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
+# The driver checks that it meets the machine asked for.
+export QARN_E2E_ARCH=$WINEARCH QARN_E2E_WINDOWS=${QARN_WINDOWS_VERSION:-}
 
 # The driver runs from C:, the only drive that no scenario rewrites.
 mkdir -p "$WINEPREFIX/drive_c/qarn-e2e"

@@ -10,13 +10,9 @@
 #include <map>
 #include <string>
 
-namespace {
+#include "e2e/Machine.h"
 
-std::string EnvironmentValue(const char* name) {
-  char buffer[64];
-  const DWORD length = GetEnvironmentVariableA(name, buffer, sizeof buffer);
-  return length > 0 && length < sizeof buffer ? std::string(buffer, length) : "";
-}
+namespace {
 
 // The version the system really runs, which GetVersionEx may hide from a
 // program whose manifest does not name it.
@@ -43,17 +39,17 @@ class AskedMachine : public ::testing::Environment {
                 version.dwBuildNumber, wow64 ? "64-bit (this 32-bit program under WoW64)" : "32-bit");
     std::fflush(stdout);
 
-    const std::string arch = EnvironmentValue("QARN_E2E_ARCH");
+    const std::wstring arch = e2e::EnvironmentValue(L"QARN_E2E_ARCH");
     if (!arch.empty()) {
-      ASSERT_EQ(wow64 != FALSE, arch == "win64") << "asked for a " << arch << " machine";
+      ASSERT_EQ(wow64 != FALSE, arch == L"win64")
+          << (arch == L"win64" ? "a 64-bit machine was asked for" : "a 32-bit machine was asked for");
     }
-    static const std::map<std::string, std::pair<DWORD, DWORD>> kVersions{
-        {"win7", {6, 1}}, {"win8", {6, 2}}, {"win81", {6, 3}}, {"win10", {10, 0}}};
-    const std::string windows = EnvironmentValue("QARN_E2E_WINDOWS");
-    const auto asked = kVersions.find(windows);
+    static const std::map<std::wstring, std::pair<DWORD, DWORD>> kVersions{
+        {L"win7", {6, 1}}, {L"win8", {6, 2}}, {L"win81", {6, 3}}, {L"win10", {10, 0}}};
+    const auto asked = kVersions.find(e2e::EnvironmentValue(L"QARN_E2E_WINDOWS"));
     if (asked != kVersions.end()) {
       ASSERT_EQ(std::make_pair(version.dwMajorVersion, version.dwMinorVersion), asked->second)
-          << "asked for " << windows;
+          << "the Windows version asked for did not take";
     }
   }
 };

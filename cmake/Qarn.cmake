@@ -38,8 +38,10 @@ endfunction()
 
 # A GoogleTest executable from every .cpp of one folder, run by CTest
 # (under Wine in the cross build, through CMAKE_CROSSCOMPILING_EMULATOR).
+# WINDOWS: its tests show windows that take the front and the keyboard
+# focus, so no two such executables run at the same time.
 function(qarn_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "LIBS" ${ARGN})
   if(WIN32)
     set(platform win)
   else()
@@ -58,4 +60,7 @@ function(qarn_test name dir)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "QARN_SOURCE_DIR=${QARN_ROOT};QARN_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(ARG_WINDOWS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK qarn_unit_foreground)
+  endif()
 endfunction()

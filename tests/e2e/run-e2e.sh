@@ -5,9 +5,15 @@
 # --arch win64: a 64-bit prefix, where setup.exe runs under WoW64 as on
 # 64-bit Windows; --windows: the Windows version Wine reports. Each kind of
 # machine has its prefix and folders of its own.
+# Each run has an X server of its own: the keyboard goes to the window in
+# front, and the windows of other tests (another machine's scenarios, the
+# unit tests) must never take the front from the wizard mid-scenario.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tools="$here/../../tools"
+if [ -z "${QARN_E2E_OWN_DISPLAY:-}" ]; then
+  QARN_E2E_OWN_DISPLAY=1 exec "$tools/with-display.sh" --private bash "${BASH_SOURCE[0]}" "$@"
+fi
 export WINEARCH=win32
 unset QARN_WINDOWS_VERSION
 machine=""
@@ -22,10 +28,14 @@ setup=$1 standin=$2 driver=$3
 shift 3
 
 work="$(cd "$(dirname "$driver")" && pwd)/e2e-work$machine"
+eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
+# No process of the prefix comes from an earlier run or outlives this one:
+# Wine's desktop process would stay tied to an X server that is gone.
+wineserver -k 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
 mkdir -p "$work/disc" "$work/data"
 "$here/stage-disc.sh" "$setup" "$standin" "$work/disc"
 "$tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
-eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
 # The driver checks that it meets the machine asked for.
 export QARN_E2E_ARCH=$WINEARCH QARN_E2E_WINDOWS=${QARN_WINDOWS_VERSION:-}
 
@@ -35,4 +45,4 @@ cp "$driver" "$WINEPREFIX/drive_c/qarn-e2e/e2e_driver.exe"
 cd "$WINEPREFIX/drive_c"  # a folder Wine can name: C:
 # Through the common wrapper, so Wine's background processes never hold
 # CTest's output pipe.
-QARN_WINEPREFIX=$WINEPREFIX exec "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@"
+QARN_WINEPREFIX=$WINEPREFIX "$tools/wine-run.sh" 'C:\qarn-e2e\e2e_driver.exe' "$@"

@@ -20,8 +20,14 @@ std::string U8(const std::wstring& text) { return ToUtf8(text); }
   if (WaitUntil([&] { return FocusedControlId(wizard.Window()) == expected; }, 5000)) {
     return ::testing::AssertionSuccess();
   }
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(wizard.Window(), nullptr), &info);
   return ::testing::AssertionFailure() << "the focus is on " << FocusedControlId(wizard.Window())
-                                       << ", not on " << expected;
+                                       << ", not on " << expected << "; the wizard is "
+                                       << (GetForegroundWindow() == wizard.Window() ? "" : "not ")
+                                       << "in front, and its thread's active window is "
+                                       << (info.hwndActive == wizard.Window() ? "the wizard" : "another");
 }
 
 // Types the key and waits until the focus has come to `expected`.
@@ -31,6 +37,12 @@ std::string U8(const std::wstring& text) { return ToUtf8(text); }
   }
   return FocusComes(wizard, expected);
 }
+
+// The wizard hides for its run and shows itself again. Under Wine a run of
+// a moment can bring it back behind: the loss of the front from hiding
+// arrives after it came back. A person clicks the window then; so does the
+// driver. The focus must be on the page shown either way.
+bool BackFromItsRun(Wizard& wizard) { return BringToFront(wizard.Window()); }
 
 class Keyboard : public ::testing::Test {
  protected:
@@ -67,6 +79,7 @@ TEST_F(Keyboard, AWholeInstallationWithTheKeysAlone) {
   EXPECT_EQ(ReadBytes(kInstalled + L"\\" + kSampleEBook), ReadBytes(L"D:\\program\\" + kSampleEBook));
 
   // Space unticks the installer of the teaching aids; Enter finishes.
+  ASSERT_TRUE(BackFromItsRun(wizard));
   ASSERT_TRUE(FocusComes(wizard, IDC_CREATEEBOOKSORTCUTCB));
   ASSERT_TRUE(TypeTo(wizard, VK_TAB, IDC_FINISHBTN, true));
   ASSERT_TRUE(TypeTo(wizard, VK_TAB, IDC_RUNINSTALLCB, true));
@@ -102,6 +115,7 @@ TEST_F(Keyboard, AWholeRemovalWithTheKeysAlone) {
   ASSERT_TRUE(wizard.WaitForPage(IDC_SECONDTS)) << Describe(wizard.WaitForBox(0));
   EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
 
+  ASSERT_TRUE(BackFromItsRun(wizard));
   ASSERT_TRUE(FocusComes(wizard, IDC_UNINSTALL_FINISHBTN));
   ASSERT_TRUE(TypeKey(wizard.Window(), VK_SPACE));
   ASSERT_TRUE(wizard.WaitForExit());

@@ -169,9 +169,13 @@ INPUT KeyInput(WORD key, bool release) {
 
 }  // namespace
 
-bool TypeKey(HWND topLevel, WORD key, bool shift) {
+bool BringToFront(HWND topLevel) {
   if (GetForegroundWindow() != topLevel) SetForegroundWindow(topLevel);
-  if (!WaitUntil([&] { return GetForegroundWindow() == topLevel; }, 3000)) return false;
+  return WaitUntil([&] { return GetForegroundWindow() == topLevel; }, 3000);
+}
+
+bool TypeKey(HWND topLevel, WORD key, bool shift) {
+  if (!BringToFront(topLevel)) return false;
   std::vector<INPUT> inputs;
   if (shift) inputs.push_back(KeyInput(VK_SHIFT, false));
   inputs.push_back(KeyInput(key, false));

@@ -58,8 +58,8 @@ function(qarn_test name dir)
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE OFF)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  # One program at a time in the tests' Wine prefix (tools/wine-run.sh
-  # waits for the server of the one before to leave).
+  # One program at a time in the tests' Wine prefix: each starts on a fresh
+  # server (tools/wine-run.sh), and windows of two would fight for the front.
   if(WIN32)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK qarn_test_prefix)
   endif()

@@ -9,8 +9,12 @@
 # version of Windows; without it, Wine's own default.
 # "managed" leaves the windows to the desktop's window manager (a person
 # watching); by default they are unmanaged, for private X servers.
+# WINEARCH=win64 makes a 64-bit prefix, where the 32-bit setup.exe runs as
+# on 64-bit Windows; QARN_WINDOWS_VERSION (win7, win10...) is the Windows
+# version that Wine reports, the prefix's default when unset.
 # Safe to run again; the caller exports nothing. Print the environment that
-# the programs of this prefix need with: e2e-prefix.sh --env PREFIX
+# the programs of this prefix need with: e2e-prefix.sh --env PREFIX (under
+# the same WINEARCH).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -21,7 +25,7 @@ prefix_env() {
   # real home folder. No menu entries are written for the shortcuts we make.
   # Wine's HID bus driver polls for game controllers all the time (thousands
   # of system calls a second); no run here needs it.
-  echo "export WINEPREFIX='$prefix' WINEARCH=win32 WINEDEBUG=-all"
+  echo "export WINEPREFIX='$prefix' WINEARCH=${WINEARCH:-win32} WINEDEBUG=-all"
   echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d;winebus.sys=d'"
   echo "export HOME='$prefix.home'"
 }
@@ -102,8 +106,13 @@ fi
 
 # The mount manager reads the drive types when it starts, so the value is
 # written once and the prefix's wineserver is let go before the next start.
-if ! grep -q '^"d:"="cdrom"' "$prefix/system.reg" 2>/dev/null; then
-  wine reg add 'HKLM\Software\Wine\Drives' /v d: /t REG_SZ /d cdrom /f >/dev/null 2>&1
-  wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d hd /f >/dev/null 2>&1
+# On a 64-bit machine the 32-bit reg.exe writes to the 32-bit view of
+# HKLM\Software (Wow6432Node) unless told otherwise, and the mount manager
+# (64-bit) would never see the value.
+view=()
+[ "$WINEARCH" = win64 ] && view=(/reg:64)
+if ! grep -A3 '^\[Software\\\\Wine\\\\Drives\]' "$prefix/system.reg" 2>/dev/null | grep -q '^"d:"="cdrom"'; then
+  wine reg add 'HKLM\Software\Wine\Drives' /v d: /t REG_SZ /d cdrom /f "${view[@]}" >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Wine\Drives' /v e: /t REG_SZ /d hd /f "${view[@]}" >/dev/null 2>&1
   wineserver -w
 fi

@@ -2,7 +2,8 @@
 # Runs a Windows program of the cross build under Wine, in a prefix that lives
 # inside the build folder. CTest uses this as CMAKE_CROSSCOMPILING_EMULATOR.
 #   wine-run.sh PROGRAM.exe [ARGS...]
-# QARN_WINEPREFIX overrides the prefix; without a DISPLAY a private Xvfb is used.
+# QARN_WINEPREFIX overrides the prefix, WINEARCH its kind (win32 unless set);
+# without a DISPLAY a private Xvfb is used.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
@@ -22,7 +23,7 @@ if [ -z "${QARN_WINEPREFIX:-}" ]; then
   QARN_WINEPREFIX="$(find_build_dir "$program")/wineprefix"
 fi
 export WINEPREFIX=$QARN_WINEPREFIX
-export WINEARCH=win32
+export WINEARCH=${WINEARCH:-win32}  # the e2e machines may be 64-bit
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer dialogs in a fresh prefix, no menu entries in
 # the Unix desktop for the shortcuts the tests make.

@@ -42,8 +42,9 @@ void DrawnButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 bool DrawnButton::ShowsFocus(const DRAWITEMSTRUCT& item) const {
-  return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT) &&
-         Owner().FocusCuesShown();
+  // The form's own flag decides, not ODS_NOFOCUSRECT: some systems keep
+  // that set on owner-drawn buttons after the keyboard has been used.
+  return (item.itemState & ODS_FOCUS) && Owner().FocusCuesShown();
 }
 
 }  // namespace gui

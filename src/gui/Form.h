@@ -2,9 +2,9 @@
 // A top-level window built from a design table: fixed client size (scaled
 // to the monitor's DPI, and laid out again when that changes), dialog
 // border without minimise and maximise boxes, centred on the screen, with
-// its icon. It owns its controls, fonts and pictures, handles Esc (the
-// first visible, enabled cancel button is clicked) and Tab, and raises
-// onActivate each time it becomes the active window.
+// its icon. It owns its controls, fonts and pictures, handles the dialog
+// keys (Esc, Enter, Tab), and raises onActivate each time it becomes the
+// active window.
 #include <windows.h>
 
 #include <functional>
@@ -71,11 +71,14 @@ class Form {
   HFONT Font(const FontSpec& design);
   PictureCache& Pictures() { return pictures_; }
 
-  // Focus rectangles show once the keyboard has been used (Tab).
+  // Focus rectangles show once the keyboard has been used.
   bool FocusCuesShown() const { return focusCuesShown_; }
   // Focuses the first control of the tab order that can take the focus.
   void FocusFirstControl();
-  // Keyboard handling before dispatch (Esc, Tab); true when consumed.
+  // Keyboard handling before dispatch: Esc clicks the first cancel button
+  // that can take the focus, Enter the focused picture button (Space is the
+  // button's own), Tab and Shift+Tab follow the design's order. True when
+  // the key was consumed.
   bool HandleDialogKey(const MSG& message);
 
   std::function<void()> onActivate;
@@ -94,6 +97,9 @@ class Form {
   void PlaceWindow(const RECT* suggested);
   void LoadIcons();
   void SetFocusCuesHidden(bool hidden);
+  bool PressCancel();
+  bool PressFocusedButton(const MSG& message);
+  bool MoveFocus(const MSG& message);
   void Build(const FormDesign& design);
   std::unique_ptr<Control> MakeControl(const ControlRow& row);
 

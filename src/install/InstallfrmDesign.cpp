@@ -71,12 +71,12 @@ FormDesign InstallFormDesign() {
       EditBoxRow(L"installPathEDT", IDC_INSTALLPATHEDT, L"selPathPNL", {156, 212, 501, 27}, kDisabled),
       LabelRow(L"lblDiskSpace", IDC_LBLDISKSPACE, L"selPathPNL", {76, 265, 302, 25}, L"", spaceFont,
                kBlack, kAutoSize),
-      // Esc goes back here, never on to the installation (hence no kCancel
-      // on the next button).
-      PictureButtonRow(L"selPathReturnBTN", IDC_SELPATHRETURNBTN, L"selPathPNL", {336, 472, 184, 60},
-                       L"上一步", StepButton(IDP_INSTALL_IMAGELIST3), kCancel),
+      // Tab reaches next before back, as designed; Esc goes back, never on to
+      // the installation (hence no kCancel on the next button).
       PictureButtonRow(L"selPathNextBTN", IDC_SELPATHNEXTBTN, L"selPathPNL", {544, 472, 184, 60},
                        L"下一步", StepButton(IDP_INSTALL_IMAGELIST4)),
+      PictureButtonRow(L"selPathReturnBTN", IDC_SELPATHRETURNBTN, L"selPathPNL", {336, 472, 184, 60},
+                       L"上一步", StepButton(IDP_INSTALL_IMAGELIST3), kCancel),
 
       PanelRow(L"finishedPNL", IDC_FINISHEDPNL, L"finishTS"),
       PictureRow(L"installFinishIMG", IDC_INSTALLFINISHIMG, L"finishedPNL", IDP_INSTALL_FINISH),

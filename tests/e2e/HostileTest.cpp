@@ -1,5 +1,6 @@
 // Descriptions written to do harm: an install folder that is empty, ".." or
-// a drive root, deletions naming drive roots and the user's own folders,
+// a drive root, deletions naming drive roots, the system's folders (both
+// Program Files of a 64-bit machine too) and the user's own folders,
 // shortcut names that climb out with "..". With a canary file in every
 // place that must survive, the install and the removal both run to their
 // finish pages and every canary is still there.
@@ -25,8 +26,13 @@ std::wstring Slashed(std::wstring path) {
 }
 
 std::vector<std::wstring> CanaryFolders() {
-  return {L"C:",      L"E:",       L"C:\\windows",        Profile(), Desktop(),
-          Programs(), Programs() + L"\\..", Programs() + L"\\..\\..", L"C:\\users"};
+  std::vector<std::wstring> folders{
+      L"C:",      L"E:",       L"C:\\windows",        Profile(), Desktop(),
+      Programs(), Programs() + L"\\..", Programs() + L"\\..\\..", L"C:\\users",
+      L"C:\\Program Files", L"C:\\windows\\system32"};
+  // A 64-bit machine: the 32-bit programs' own folder beside the 64-bit one.
+  if (FolderExists(L"C:\\Program Files (x86)")) folders.push_back(L"C:\\Program Files (x86)");
+  return folders;
 }
 
 void PlantCanaries() {
@@ -56,7 +62,9 @@ std::wstring HostileDescription(const std::wstring& folder) {
          L"{\"del_folder\":\"C:/\"},{\"del_folder\":\"C:\"},{\"del_folder\":\"[driver]\"},"
          L"{\"del_folder\":\"[driver]/\"},{\"del_folder\":\"[driver]/[folder]/..\"},"
          L"{\"del_folder\":\"[driver]/[folder]/../..\"},{\"del_folder\":\"C:/windows\"},"
-         L"{\"del_folder\":\"C:/users\"},"
+         L"{\"del_folder\":\"C:/users\"},{\"del_folder\":\"C:/Program Files\"},"
+         L"{\"del_folder\":\"C:/Program Files (x86)\"},{\"del_folder\":\"C:/windows/system32\"},"
+         L"{\"del_folder\":\"C:/windows/syswow64\"},"
          L"{\"del_folder\":\"" + Slashed(Profile()) + L"\"},"
          L"{\"del_folder\":\"" + Slashed(Desktop()) + L"\"},"
          L"{\"del_folder\":\"" + Slashed(Programs()) + L"\"},"

@@ -19,13 +19,13 @@ bool IsAscii(const std::wstring& name) {
   return true;
 }
 
+}  // namespace
+
 std::wstring EnvironmentValue(const wchar_t* name) {
   wchar_t buffer[1024];
   const DWORD length = GetEnvironmentVariableW(name, buffer, 1024);
   return length > 0 && length < 1024 ? std::wstring(buffer, length) : L"";
 }
-
-}  // namespace
 
 std::wstring Desktop() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY); }
 std::wstring Programs() { return SpecialFolder(CSIDL_PROGRAMS); }

@@ -41,6 +41,10 @@ bool StartInstall(Wizard& wizard, const std::wstring& driveRoot);
 bool InstallThroughWizard(Wizard& wizard, const std::wstring& driveRoot);
 int DriveIndex(Wizard& wizard, const std::wstring& driveRoot);
 
+// A variable of the driver's environment (Wine hands on the Unix one); empty
+// when unset.
+std::wstring EnvironmentValue(const wchar_t* name);
+
 // Tells what the driver is doing; a demo takes a screenshot at each step.
 void Announce(const std::wstring& step);
 

@@ -68,9 +68,8 @@ class FormTest : public ::testing::Test {
   ~FormTest() override { app.SetMainForm(nullptr); }
 
   HWND Child(int id) const { return FindById(form.Handle(), id); }
-  void PressEscape() {
-    ::PostMessageW(::GetFocus() ? ::GetFocus() : form.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-    app.ProcessMessages();
+  void Press(window_test::Key key) {
+    window_test::PressKey(form.Handle(), key, [this] { app.ProcessMessages(); });
   }
 
   window_test::UnexpectedBoxes unexpected_;
@@ -172,15 +171,15 @@ TEST_F(FormTest, EscapeClicksTheFirstCancelButtonThatCanTakeTheFocus) {
   form.Show();
   app.ProcessMessages();
 
-  PressEscape();
+  Press({VK_ESCAPE});
   EXPECT_EQ(done, 1);
   EXPECT_EQ(back, 0);
   form.Get<PageControl>(L"pages").SetActivePageIndex(0);
-  PressEscape();
+  Press({VK_ESCAPE});
   EXPECT_EQ(back, 1);
   EXPECT_EQ(done, 1);
   form.Get<PictureButton>(L"back").SetEnabled(false);
-  PressEscape();
+  Press({VK_ESCAPE});
   EXPECT_EQ(back, 1);
   EXPECT_EQ(hidden, 0);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Helpers for tests that drive real windows on the test's own thread: find
 // controls by ID, and read and answer the message boxes they show (from a
-// second thread, since a box blocks the thread that shows it).
+// second thread, since a box blocks the thread that shows it), and press
+// keys as the keyboard does.
 #include <windows.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -186,6 +189,42 @@ class UnexpectedBoxes {
 
 // Sends BM_CLICK as the automation does; the handler runs before it returns.
 inline void ClickById(HWND root, int id) { ::SendMessageW(FindById(root, id), BM_CLICK, 0, 0); }
+
+// A key pressed and let go on the focused control of `root`'s thread (or on
+// `root` when nothing has the focus); `deliver` runs the thread's messages.
+// With `shift`, Shift is held down meanwhile; `repeated` is the keyboard's
+// auto-repeat of a key held down.
+struct Key {
+  UINT code;
+  bool shift = false;
+  bool repeated = false;
+};
+
+inline void PressKey(HWND root, Key key, const std::function<void()>& deliver) {
+  BYTE state[256] = {};
+  ::GetKeyboardState(state);
+  const BYTE shiftBefore = state[VK_SHIFT];
+  state[VK_SHIFT] = key.shift ? 0x80 : 0;
+  ::SetKeyboardState(state);
+  HWND target = ::GetFocus() ? ::GetFocus() : root;
+  const LPARAM scanCode = static_cast<LPARAM>(::MapVirtualKeyW(key.code, MAPVK_VK_TO_VSC)) << 16;
+  const LPARAM repeatBit = key.repeated ? (LPARAM(1) << 30) : 0;
+  ::PostMessageW(target, WM_KEYDOWN, key.code, scanCode | repeatBit | 1);
+  ::PostMessageW(target, WM_KEYUP, key.code, scanCode | 1 | (LPARAM(3) << 30));
+  deliver();
+  state[VK_SHIFT] = shiftBefore;
+  ::SetKeyboardState(state);
+}
+
+// The control IDs the focus visits in `steps` presses of Tab (Shift+Tab).
+inline std::vector<int> TabWalk(HWND root, size_t steps, bool shift, const std::function<void()>& deliver) {
+  std::vector<int> visited;
+  for (size_t i = 0; i < steps; ++i) {
+    PressKey(root, Key{VK_TAB, shift}, deliver);
+    visited.push_back(::GetDlgCtrlID(::GetFocus()));
+  }
+  return visited;
+}
 
 inline bool IsShown(HWND root, int id) {
   HWND control = FindById(root, id);

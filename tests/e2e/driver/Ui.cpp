@@ -156,6 +156,43 @@ void PressEscape(HWND topLevel) {
   PostMessageW(target, WM_KEYUP, VK_ESCAPE, scanCode | 1 | (1u << 30) | (1u << 31));
 }
 
+namespace {
+
+INPUT KeyInput(WORD key, bool release) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = release ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+bool BringToFront(HWND topLevel) {
+  if (GetForegroundWindow() != topLevel) SetForegroundWindow(topLevel);
+  return WaitUntil([&] { return GetForegroundWindow() == topLevel; }, 3000);
+}
+
+bool TypeKey(HWND topLevel, WORD key, bool shift) {
+  if (!BringToFront(topLevel)) return false;
+  std::vector<INPUT> inputs;
+  if (shift) inputs.push_back(KeyInput(VK_SHIFT, false));
+  inputs.push_back(KeyInput(key, false));
+  inputs.push_back(KeyInput(key, true));
+  if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
+  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+}
+
+int FocusedControlId(HWND topLevel) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  const DWORD thread = GetWindowThreadProcessId(topLevel, nullptr);
+  if (!GetGUIThreadInfo(thread, &info) || !info.hwndFocus) return 0;
+  if (GetAncestor(info.hwndFocus, GA_ROOT) != topLevel) return 0;
+  return GetDlgCtrlID(info.hwndFocus);
+}
+
 std::vector<ShownBox> MessageBoxes(DWORD processId) {
   std::vector<ShownBox> boxes;
   for (HWND window : TopLevelWindows(processId)) {

@@ -38,6 +38,18 @@ void SelectComboItem(HWND combo, int index);
 // program's window (or to the window itself).
 void PressEscape(HWND topLevel);
 
+// Brings the program's window to the front, as a click on it does; false
+// when it would not come within a few seconds.
+bool BringToFront(HWND topLevel);
+// A key typed on the keyboard (with Shift held when asked): the program's
+// window is brought to the front and the key goes to whatever has its focus,
+// as the system's input does. False when the window would not come to the
+// front or the system refused the input.
+bool TypeKey(HWND topLevel, WORD key, bool shift = false);
+// The control ID of what has the keyboard focus in the program's window;
+// 0 when nothing of that window has it.
+int FocusedControlId(HWND topLevel);
+
 struct ShownBox {
   HWND window = nullptr;
   std::wstring caption;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "gui/Application.h"
 #include "wizard/ControlIds.h"
@@ -115,10 +116,13 @@ class InstallWindow : public ::testing::Test {
     ::SendMessageW(::GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_CDPATHCMB, CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(list));
   }
-  void PressEscape() {
-    ::PostMessageW(::GetFocus() ? ::GetFocus() : form->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-    app.ProcessMessages();
+  void Press(window_test::Key key) {
+    window_test::PressKey(form->Handle(), key, [this] { app.ProcessMessages(); });
   }
+  std::vector<int> TabWalk(size_t steps, bool shift = false) {
+    return window_test::TabWalk(form->Handle(), steps, shift, [this] { app.ProcessMessages(); });
+  }
+  int FocusId() const { return ::GetDlgCtrlID(::GetFocus()); }
   void GoToFinishOn(int drive) {
     Click(IDC_INSTALLEBOOKBTN);
     ChooseDrive(drive);
@@ -323,16 +327,55 @@ TEST_F(InstallWindow, WithoutProgramsTheFinishPageShowsOnlyTheShortcutBox) {
 
 TEST_F(InstallWindow, EscapeNeverStartsAnInstallation) {
   Open(kDescription);
-  PressEscape();
+  Press({VK_ESCAPE});
   EXPECT_TRUE(Shown(IDC_WELCOMTS));  // nothing on the welcome page
   Click(IDC_INSTALLEBOOKBTN);
-  PressEscape();
+  Press({VK_ESCAPE});
   EXPECT_TRUE(Shown(IDC_WELCOMTS));  // back, as selPathReturnBTN
   EXPECT_EQ(runs, 0);
   GoToFinishOn(2);
   ASSERT_TRUE(Shown(IDC_FINISHTS));
-  PressEscape();  // as finishBTN
+  Press({VK_ESCAPE});  // as finishBTN
   EXPECT_EQ(system->links.size(), 1u);
+  EXPECT_TRUE(app.Terminated());
+}
+
+// Without a mouse: Tab in the design's order on every page, Enter and
+// Space on the focused button, the arrow keys in the drive list.
+TEST_F(InstallWindow, TheKeyboardAloneInstallsWithTheDesignsTabOrder) {
+  Open(kDescription);
+  system->files = {L"C:\\Tools\\Setup2.exe"};
+  ::SetForegroundWindow(form->Handle());
+  app.ProcessMessages();
+  ASSERT_EQ(FocusId(), IDC_EXECUTEEBOOKBTN);
+  EXPECT_EQ(TabWalk(4), (std::vector<int>{IDC_INSTALLEBOOKBTN, IDC_INSTALLFONTBTN, IDC_QUITBTN,
+                                          IDC_EXECUTEEBOOKBTN}));
+  EXPECT_EQ(TabWalk(3, true), (std::vector<int>{IDC_QUITBTN, IDC_INSTALLFONTBTN, IDC_INSTALLEBOOKBTN}));
+  Press({VK_RETURN});
+  ASSERT_TRUE(Shown(IDC_SELECTTS));
+
+  ASSERT_EQ(FocusId(), IDC_CDPATHCMB);
+  Press({VK_DOWN});  // from C: to E:
+  EXPECT_EQ(Text(IDC_INSTALLPATHEDT), L"E:\\Math");
+  // The path shows what will happen; it takes no input and no focus.
+  EXPECT_EQ(TabWalk(3), (std::vector<int>{IDC_SELPATHNEXTBTN, IDC_SELPATHRETURNBTN, IDC_CDPATHCMB}));
+  EXPECT_EQ(runs, 0);
+  Press({VK_TAB});
+  Press({VK_SPACE});
+  ASSERT_TRUE(Shown(IDC_FINISHTS));
+  EXPECT_EQ(runs, 1);
+
+  ASSERT_EQ(FocusId(), IDC_CREATEEBOOKSORTCUTCB);
+  EXPECT_EQ(TabWalk(4), (std::vector<int>{IDC_RUNEBOOKDESKCB, IDC_RUNINSTALLCB, IDC_FINISHBTN,
+                                          IDC_CREATEEBOOKSORTCUTCB}));
+  Press({VK_TAB});
+  Press({VK_SPACE});  // untick opening the program
+  EXPECT_FALSE(Checked(IDC_RUNEBOOKDESKCB));
+  EXPECT_EQ(TabWalk(2), (std::vector<int>{IDC_RUNINSTALLCB, IDC_FINISHBTN}));
+  Press({VK_RETURN});
+  EXPECT_EQ(system->links.size(), 1u);
+  ASSERT_EQ(system->started.size(), 1u);
+  EXPECT_EQ(system->started[0].first, L"C:\\Tools\\Setup2.exe");
   EXPECT_TRUE(app.Terminated());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "gui/Application.h"
 #include "wizard/ControlIds.h"
@@ -59,10 +60,13 @@ class UninstallWindow : public ::testing::Test {
     window_test::ClickById(form->Handle(), id);
     app.ProcessMessages();
   }
-  void PressEscape() {
-    ::PostMessageW(::GetFocus() ? ::GetFocus() : form->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-    app.ProcessMessages();
+  void Press(window_test::Key key) {
+    window_test::PressKey(form->Handle(), key, [this] { app.ProcessMessages(); });
   }
+  std::vector<int> TabWalk(size_t steps, bool shift = false) {
+    return window_test::TabWalk(form->Handle(), steps, shift, [this] { app.ProcessMessages(); });
+  }
+  int FocusId() const { return ::GetDlgCtrlID(::GetFocus()); }
 
   window_test::UnexpectedBoxes unexpected_;
   gui::Application app;
@@ -174,7 +178,7 @@ TEST_F(UninstallWindow, EscapeOnTheFirstPageCancelsAndNeverRemoves) {
   WatchedRun watched;
   Open(Folder(), watched.Runner(form));
 
-  PressEscape();
+  Press({VK_ESCAPE});
 
   EXPECT_EQ(watched.runs, 0);
   EXPECT_TRUE(app.Terminated());
@@ -187,7 +191,7 @@ TEST_F(UninstallWindow, WithoutADescriptionNothingStartsARemovalAndEscapeCancels
 
   Click(IDC_BTNREMOVE);  // hidden, yet reachable by automation
   EXPECT_TRUE(Shown(IDC_FIRSTTS));
-  PressEscape();
+  Press({VK_ESCAPE});
 
   EXPECT_EQ(watched.runs, 0);
   EXPECT_TRUE(app.Terminated());
@@ -201,11 +205,31 @@ TEST_F(UninstallWindow, EscapeOnTheFinishPageFinishes) {
   ASSERT_TRUE(Shown(IDC_SECONDTS));
   EXPECT_FALSE(app.Terminated());
 
-  PressEscape();
+  Press({VK_ESCAPE});
 
   EXPECT_EQ(watched.runs, 1);
   EXPECT_TRUE(app.Terminated());
   EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(UninstallWindow, TheKeyboardAloneRemovesWithTheDesignsTabOrder) {
+  WriteDescription(LR"({"folder":"Math"})");
+  WatchedRun watched;
+  Open(Folder(), watched.Runner(form));
+  ::SetForegroundWindow(form->Handle());
+  app.ProcessMessages();
+  ASSERT_EQ(FocusId(), IDC_BTNREMOVE);
+  EXPECT_EQ(TabWalk(2), (std::vector<int>{IDC_BTNCANCEL, IDC_BTNREMOVE}));
+  EXPECT_EQ(TabWalk(2, true), (std::vector<int>{IDC_BTNCANCEL, IDC_BTNREMOVE}));
+  Press({VK_RETURN});
+  EXPECT_EQ(watched.runs, 1);
+  ASSERT_TRUE(Shown(IDC_SECONDTS));
+
+  ASSERT_EQ(FocusId(), IDC_UNINSTALL_FINISHBTN);
+  EXPECT_EQ(TabWalk(1), std::vector<int>{IDC_UNINSTALL_FINISHBTN});
+  Press({VK_SPACE});
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_EQ(watched.runs, 1);
 }
 
 TEST_F(UninstallWindow, TheRealRunRemovesTheInstallFolderAndReportsItsErrors) {

@@ -11,7 +11,6 @@
 #include "package/Description.h"
 #include "package/PackageInfo.h"
 #include "base/QarnError.h"
-#include "base/Utf.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"
 

@@ -7,22 +7,18 @@
 #include "install/InstallTexts.h"
 #include "install/InstallationRun.h"
 #include "install/InstallfrmDesign.h"
-#include "package/CdDrive.h"
 #include "package/CombinePath.h"
 #include "sysops/DiskSpace.h"
 #include "sysops/FileSystem.h"
 #include "wizard/WizardTexts.h"
 
 // The window as the installation run sees it.
-class TForm1::RunWindow : public FormRunWindow<InstallRunWindow> {
+class TForm1::RunWindow : public FormRunWindow<InstallRunWindow, TForm1> {
  public:
-  explicit RunWindow(TForm1& form) : FormRunWindow(form), install_(form) {}
-  void ProcessMessages() override { install_.App().ProcessMessages(); }
-  std::wstring SelectedDriveRoot() const override { return install_.cdPathCMB->SelectedText(); }
-  void SetInstallDrive(const std::wstring& drive) override { install_.installDrive = drive; }
-
- private:
-  TForm1& install_;
+  using FormRunWindow::FormRunWindow;
+  void ProcessMessages() override { form_.App().ProcessMessages(); }
+  std::wstring SelectedDriveRoot() const override { return form_.cdPathCMB->SelectedText(); }
+  void SetInstallDrive(const std::wstring& drive) override { form_.installDrive = drive; }
 };
 
 TForm1::TForm1(gui::Application& application, InstallFormEnvironment environment)

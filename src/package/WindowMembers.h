@@ -5,10 +5,17 @@
 // expands exactly as setup.exe does.
 #include <string>
 
+#include "package/Expand.h"
+
 struct WindowMembers {
   std::wstring appPath;
   std::wstring cdDrive;
   std::wstring installDrive;
+
+  // What the expansion reads: these members and the window's record.
+  ExpansionContext With(const TPackageInfo* packageInfo) const {
+    return {appPath, cdDrive, installDrive, packageInfo};
+  }
 };
 
 // The install window: the program's folder with a trailing backslash, the

@@ -3,9 +3,9 @@
 #include <system_error>
 #include <vector>
 
-#include "qarncheck/PathCompare.h"
 
 #include "base/Utf.h"
+#include "sysops/DeleteGuard.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +17,7 @@ DiscFiles::DiscFiles(std::wstring discRoot, std::wstring folder)
     : discRoot_(std::move(discRoot)), folder_(MachinePath(folder)) {}
 
 std::optional<fs::path> DiscFiles::Locate(const std::wstring& windowsPath) const {
-  if (!StartsWithPath(windowsPath, discRoot_)) return std::nullopt;
+  if (!IsPathWithin(windowsPath, discRoot_) || windowsPath.size() < discRoot_.size()) return std::nullopt;
   fs::path located = folder_;
   std::wstring rest = windowsPath.substr(discRoot_.size());
   std::size_t start = 0;
@@ -48,24 +48,13 @@ std::uintmax_t DiscFiles::Bytes(const std::wstring& windowsPath) const {
   const auto located = Locate(windowsPath);
   if (!located) return 0;
   std::error_code error;
-  if (fs::is_regular_file(*located, error)) {
-    const auto size = fs::file_size(*located, error);
-    return error ? 0 : size;
-  }
-  std::uintmax_t total = 0;
-  if (!fs::is_directory(*located, error)) return 0;
-  for (fs::recursive_directory_iterator it(*located, error), end; !error && it != end; it.increment(error)) {
-    std::error_code sizeError;
-    if (it->is_regular_file(sizeError)) {
-      const auto size = it->file_size(sizeError);
-      if (!sizeError) total += size;
-    }
-  }
-  return total;
+  if (!fs::is_regular_file(*located, error)) return 0;
+  const auto size = fs::file_size(*located, error);
+  return error ? 0 : size;
 }
 
-std::vector<std::wstring> DiscFiles::FilesBelow(const std::wstring& windowsPath) const {
-  std::vector<std::wstring> files;
+std::vector<DiscFiles::File> DiscFiles::FilesBelow(const std::wstring& windowsPath) const {
+  std::vector<File> files;
   const auto located = Locate(windowsPath);
   std::error_code error;
   if (!located || !fs::is_directory(*located, error)) return files;
@@ -76,7 +65,8 @@ std::vector<std::wstring> DiscFiles::FilesBelow(const std::wstring& windowsPath)
     for (wchar_t& c : relative) {
       if (c == L'/') c = L'\\';
     }
-    files.push_back(relative);
+    const std::uintmax_t bytes = it->file_size(typeError);
+    files.push_back({relative, typeError ? 0 : bytes});
   }
   return files;
 }

@@ -22,10 +22,15 @@ class DiscFiles {
   std::optional<std::filesystem::path> Locate(const std::wstring& windowsPath) const;
   bool IsFile(const std::wstring& windowsPath) const;
   bool IsFolder(const std::wstring& windowsPath) const;
-  // Bytes of a file, or of every file in a folder; 0 for what is not there.
+  // Bytes of a file; 0 for what is not there.
   std::uintmax_t Bytes(const std::wstring& windowsPath) const;
   // The disc's files below a folder, as paths relative to it with backslashes.
-  std::vector<std::wstring> FilesBelow(const std::wstring& windowsPath) const;
+  // Each with its bytes, in one walk of the folder.
+  struct File {
+    std::wstring relative;
+    std::uintmax_t bytes = 0;
+  };
+  std::vector<File> FilesBelow(const std::wstring& windowsPath) const;
 
  private:
   std::wstring discRoot_;

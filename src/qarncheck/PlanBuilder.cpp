@@ -13,7 +13,6 @@
 #include "package/PackageInfo.h"
 #include "package/WindowMembers.h"
 #include "qarncheck/DiscFiles.h"
-#include "qarncheck/PathCompare.h"
 #include "sysops/DeleteGuard.h"
 #include "sysops/FileSystem.h"
 #include "sysops/PathText.h"
@@ -58,11 +57,11 @@ class Builder {
  private:
   // The install window once the user has chosen the drive.
   std::wstring ExpandInstall(const std::wstring& text) const {
-    return ExpandPlaceholders(text, {install_.appPath, install_.cdDrive, install_.installDrive, &info_});
+    return ExpandPlaceholders(text, install_.With(&info_));
   }
   // The install window while it is made: [driver] is still C:.
   std::wstring ExpandConstructed(const std::wstring& text) const {
-    return ExpandPlaceholders(text, {constructed_.appPath, constructed_.cdDrive, constructed_.installDrive, &info_});
+    return ExpandPlaceholders(text, constructed_.With(&info_));
   }
 
   void Find(const char* code, const char* severity, const std::wstring& element, const std::wstring& message,
@@ -101,14 +100,14 @@ class Builder {
     // Started from the program's own folder, the disc's root.
     const bool relative = info_.open_ebook.find(L':') == std::wstring::npos &&
                           info_.open_ebook.rfind(L"\\", 0) != 0 && info_.open_ebook.rfind(L"/", 0) != 0;
-    CheckDiscProgram(relative ? kDiscRoot + info_.open_ebook : info_.open_ebook, L"open_ebook");
+    CheckOnDisc(relative ? kDiscRoot + info_.open_ebook : info_.open_ebook, L"open_ebook");
     const auto font = ReadFontInstaller(info_.font_installer,
                                         [this](const std::wstring& text) { return ExpandConstructed(text); });
     if (!font || font->file.empty()) return;
     PlanStep& install = Step(plan_.install, "start", font->file, L"font_installer");
     install.arguments = font->parameters;
     install.note = L"welcome page, when the user presses its font button and the file exists";
-    CheckDiscProgram(font->file, L"font_installer");
+    CheckOnDisc(font->file, L"font_installer");
   }
 
   void InstallPlan() {
@@ -138,7 +137,7 @@ class Builder {
         Find("missing-source", "error", origin, L"from_file or to_file is empty: nothing is copied");
         continue;
       }
-      CheckSourceFile(copy.source, origin);
+      CheckOnDisc(copy.source, origin);
       installedFiles_.push_back(copy.destination);
       contentBytes_ += disc_.Bytes(copy.source);
       NoteFoldersMade(ExtractFilePath(copy.destination), origin);
@@ -157,8 +156,10 @@ class Builder {
       if (disc_.Locate(copy.source) && !disc_.IsFolder(copy.source)) {
         Find("missing-source", "error", origin, copy.source + L" is not a folder on the disc", copy.source);
       }
-      for (const std::wstring& file : disc_.FilesBelow(copy.source)) installedFiles_.push_back(made + L"\\" + file);
-      contentBytes_ += disc_.Bytes(copy.source);
+      for (const DiscFiles::File& file : disc_.FilesBelow(copy.source)) {
+        installedFiles_.push_back(made + L"\\" + file.relative);
+        contentBytes_ += file.bytes;
+      }
       NoteFoldersMade(copy.destination, origin);
       // Without a backslash in the source the removal cannot name the copy.
       if (!CopiedFolderTarget(copy.destination, copy.source) && !IsPathWithin(made, plan_.installFolder)) {
@@ -212,7 +213,7 @@ class Builder {
       // Expanded while the window is made, before a drive is chosen.
       PlanStep& start = Step(plan_.install, "start", ExpandConstructed(program), key);
       start.note = L"finish page, when the user ticks its box and the file exists";
-      CheckDiscProgram(start.path, key);
+      CheckOnDisc(start.path, key);
     }
   }
 
@@ -233,15 +234,10 @@ class Builder {
            IsPathWithin(request_.machine.desktop, folder) || IsPathWithin(request_.machine.programs, folder);
   }
 
-  void CheckSourceFile(const std::wstring& source, const std::wstring& origin) {
-    if (disc_.Locate(source) && !disc_.IsFile(source)) {
-      Find("missing-source", "error", origin, source + L" is not on the disc", source);
-    }
-  }
-
-  void CheckDiscProgram(const std::wstring& program, const std::wstring& origin) {
-    if (disc_.Locate(program) && !disc_.IsFile(program)) {
-      Find("missing-source", "error", origin, program + L" is not on the disc", program);
+  // A file the disc should hold: a copy's source or a program started from it.
+  void CheckOnDisc(const std::wstring& file, const std::wstring& origin) {
+    if (disc_.Locate(file) && !disc_.IsFile(file)) {
+      Find("missing-source", "error", origin, file + L" is not on the disc", file);
     }
   }
 
@@ -251,7 +247,7 @@ class Builder {
     const WindowMembers uninstall = UninstallWindowMembers(plan_.installFolder);
     RemovalSetting setting;
     setting.expand = [&](const std::wstring& text) {
-      return ExpandPlaceholders(text, {uninstall.appPath, uninstall.cdDrive, uninstall.installDrive, &info_});
+      return ExpandPlaceholders(text, uninstall.With(&info_));
     };
     setting.desktopFolder = request_.machine.desktop;
     setting.programsFolder = request_.machine.programs;

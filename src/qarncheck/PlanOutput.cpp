@@ -4,7 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "base/Utf.h"
-#include "qarncheck/PathCompare.h"
+#include "sysops/DeleteGuard.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <system_error>
 
-#include "package/CdDrive.h"
 #include "package/CombinePath.h"
 #include "package/Expand.h"
 #include "package/LoadSequence.h"
@@ -104,7 +103,7 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
 
   // The members each window sets before it loads its description.
   const WindowMembers members = uninstall ? UninstallWindowMembers(folder) : InstallWindowMembers(folder);
-  ExpansionContext context{members.appPath, members.cdDrive, members.installDrive, nullptr};
+  ExpansionContext context = members.With(nullptr);
   Loaded loaded = Load(context.appPath, output);
   if (loaded.exitCode == kCheckLoadError) return loaded.exitCode;
   if (appPath) context.appPath = *appPath;

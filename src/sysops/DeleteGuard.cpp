@@ -66,6 +66,19 @@ std::wstring ComparisonKey(const FullPath& path) {
   return key;
 }
 
+// A text that is no full path is compared as it stands, letters without case.
+std::wstring ComparisonKey(const std::wstring& path) {
+  if (const std::optional<FullPath> full = SplitFullPath(path)) return ComparisonKey(*full);
+  std::wstring key = path;
+  std::transform(key.begin(), key.end(), key.begin(), UpperForCompare);
+  return key;
+}
+
+bool KeyWithin(const std::wstring& inner, const std::wstring& outer) {
+  return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+         inner[outer.size()] == L'\\';
+}
+
 bool IsDotSegment(const std::wstring& segment) { return segment == L"." || segment == L".."; }
 
 bool EndsInDotOrBlank(const std::wstring& segment) {
@@ -100,10 +113,17 @@ std::wstring DeleteRefusalText(const std::wstring& path,
     if (keptKey == candidate) {
       return Refused(path, L"這是必須保留的資料夾「" + folder + L"」。");
     }
-    if (keptKey.size() > candidate.size() && keptKey.compare(0, candidate.size(), candidate) == 0 &&
-        keptKey[candidate.size()] == L'\\') {
+    if (KeyWithin(keptKey, candidate)) {
       return Refused(path, L"其中含有必須保留的資料夾「" + folder + L"」。");
     }
   }
   return L"";
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) { return ComparisonKey(a) == ComparisonKey(b); }
+
+bool IsPathWithin(const std::wstring& path, const std::wstring& folder) {
+  const std::wstring inner = ComparisonKey(path);
+  const std::wstring outer = ComparisonKey(folder);
+  return inner == outer || KeyWithin(inner, outer);
 }

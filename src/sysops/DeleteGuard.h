@@ -16,3 +16,9 @@
 // desktop) may go.
 std::wstring DeleteRefusalText(const std::wstring& path,
                                const std::vector<std::wstring>& foldersThatMustSurvive);
+
+// Paths compared as the guard compares them (slashes as backslashes, doubled
+// and trailing backslashes ignored, letters without case): the same path, and
+// a path that is `folder` or lies inside it ("C:\A\B" in "C:\A", not "C:\AB").
+bool SamePath(const std::wstring& a, const std::wstring& b);
+bool IsPathWithin(const std::wstring& path, const std::wstring& folder);

@@ -3,11 +3,9 @@
 #include <shlobj.h>
 
 #include <exception>
-#include <vector>
 
 #include "package/PackageInfo.h"
 #include "base/QarnError.h"
-#include "base/Utf.h"
 #include "sysops/DeleteGuard.h"
 #include "sysops/FileSystem.h"
 #include "sysops/Qarnfileop.h"

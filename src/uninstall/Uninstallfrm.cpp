@@ -9,15 +9,12 @@
 #include "wizard/WizardTexts.h"
 
 // The window as the removal run sees it.
-class TForm2::RunWindow : public FormRunWindow<RemovalRunWindow> {
+class TForm2::RunWindow : public FormRunWindow<RemovalRunWindow, TForm2> {
  public:
-  explicit RunWindow(TForm2& form) : FormRunWindow(form), uninstall_(form) {}
+  using FormRunWindow::FormRunWindow;
   // The pages show no tabs; the page control turns the page itself.
-  void NextPage() override { uninstall_.PageControl1->SelectNextPage(true); }
-  void ShowPlainMessage(const std::wstring& text) override { gui::ShowMessage(uninstall_.App(), text); }
-
- private:
-  TForm2& uninstall_;
+  void NextPage() override { form_.PageControl1->SelectNextPage(true); }
+  void ShowPlainMessage(const std::wstring& text) override { gui::ShowMessage(form_.App(), text); }
 };
 
 TForm2::TForm2(gui::Application& application, const std::wstring& removeFolder,

@@ -46,11 +46,12 @@ class WizardForm : public gui::Form {
   bool endedByLoadError_ = false;
 };
 
-// The wizard window as a run sees it; each run's interface adds its own.
-template <typename RunWindowInterface>
+// The wizard window as a run sees it; each window adds what its run's
+// interface asks besides, through `form_`.
+template <typename RunWindowInterface, typename Form>
 class FormRunWindow : public RunWindowInterface {
  public:
-  explicit FormRunWindow(WizardForm& form) : form_(form) {}
+  explicit FormRunWindow(Form& form) : form_(form) {}
   HWND Handle() const override { return form_.Handle(); }
   void HideWindow() override { form_.Hide(); }
   void ShowWindowAgain() override { form_.Show(); }
@@ -60,5 +61,5 @@ class FormRunWindow : public RunWindowInterface {
   void Warn(const std::wstring& text) override { gui::ShowWarning(text); }
 
  protected:
-  WizardForm& form_;
+  Form& form_;
 };

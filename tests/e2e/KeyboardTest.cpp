@@ -97,13 +97,7 @@ TEST_F(Keyboard, AWholeInstallationWithTheKeysAlone) {
 }
 
 TEST_F(Keyboard, AWholeRemovalWithTheKeysAlone) {
-  {
-    Wizard installer(kDiscSetup);
-    ASSERT_TRUE(InstallThroughWizard(installer, L"E:\\")) << Describe(installer.WaitForBox(0));
-    installer.ClickOn(IDC_FINISHBTN);
-    ASSERT_TRUE(installer.WaitForExit());
-  }
-  const ShortcutFields remover = ReadShortcut(Desktop() + L"\\移除數學五上電子課本.lnk");
+  const ShortcutFields remover = InstallSampleForRemoval();
   ASSERT_TRUE(remover.loaded);
 
   Wizard wizard(remover.target, remover.arguments);

@@ -17,6 +17,7 @@ inline const std::wstring kSampleTitle = L"國小數學五上";
 inline const std::wstring kSampleCaption = L"禾嶺國小數學五年級上學期 電子教科書";
 inline const std::wstring kSampleEBook = L"禾嶺電子書.exe";
 inline const std::wstring kSampleEBookShortcut = L"國小數學五上電子書";
+inline const std::wstring kSampleRemoveShortcut = L"移除數學五上電子課本.lnk";
 
 std::wstring Desktop();
 std::wstring Programs();
@@ -40,6 +41,10 @@ bool StartInstall(Wizard& wizard, const std::wstring& driveRoot);
 // The same, then waits for the finish page.
 bool InstallThroughWizard(Wizard& wizard, const std::wstring& driveRoot);
 int DriveIndex(Wizard& wizard, const std::wstring& driveRoot);
+// Installs the sample disc to E: through the wizard, every box ticked, and
+// reads the desktop's uninstall shortcut, the way a user starts the removal.
+// Not `loaded` (and the failure reported) when either did not come.
+ShortcutFields InstallSampleForRemoval();
 
 // A variable of the driver's environment (Wine hands on the Unix one); empty
 // when unset.

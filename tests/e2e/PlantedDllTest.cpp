@@ -108,13 +108,7 @@ TEST_F(PlantedDlls, NoneIsLoadedByTheInstallWizardThroughAWholeInstall) {
 }
 
 TEST_F(PlantedDlls, NoneIsLoadedByTheUninstallWizardThroughAWholeRemoval) {
-  {
-    Wizard installer(kDiscSetup);
-    ASSERT_TRUE(InstallThroughWizard(installer, L"E:\\")) << Describe(installer.WaitForBox(0));
-    installer.ClickOn(IDC_FINISHBTN);
-    ASSERT_TRUE(installer.WaitForExit());
-  }
-  const ShortcutFields remover = ReadShortcut(Desktop() + L"\\移除數學五上電子課本.lnk");
+  const ShortcutFields remover = InstallSampleForRemoval();
   ASSERT_TRUE(remover.loaded);
   ASSERT_EQ(U8(remover.target), U8(kInstalled + L"\\setup.exe"));
   PlantInto(kInstalled + L"\\");

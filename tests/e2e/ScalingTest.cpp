@@ -100,11 +100,7 @@ TEST_F(Scaling, TheInstallWizardAndItsControlsScaleWithTheDisplay) {
 }
 
 TEST_F(Scaling, TheUninstallWizardScalesWithTheDisplay) {
-  Wizard installer(kDiscSetup);
-  ASSERT_TRUE(InstallThroughWizard(installer, L"E:\\")) << Describe(installer.WaitForBox(0));
-  installer.ClickOn(IDC_FINISHBTN);
-  ASSERT_TRUE(installer.WaitForExit());
-  const ShortcutFields remover = ReadShortcut(Desktop() + L"\\移除數學五上電子課本.lnk");
+  const ShortcutFields remover = InstallSampleForRemoval();
   ASSERT_TRUE(remover.loaded);
 
   Wizard wizard(remover.target, remover.arguments);

@@ -44,7 +44,7 @@ int RunTour() {
               static_cast<unsigned>(FilesBelow(installed).size()), ToUtf8(installed).c_str());
 
   // The way a user removes the package: the desktop shortcut's command line.
-  const ShortcutFields remover = ReadShortcut(Desktop() + L"\\移除數學五上電子課本.lnk");
+  const ShortcutFields remover = ReadShortcut(Desktop() + L"\\" + kSampleRemoveShortcut);
   if (!remover.loaded) return Finish("FAILED: no uninstall shortcut on the desktop");
   Wizard wizard(remover.target, remover.arguments);
   if (!wizard.WaitForPage(IDC_FIRSTTS)) return Fail("the uninstall wizard", wizard);

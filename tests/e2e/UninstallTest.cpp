@@ -18,13 +18,9 @@ class Uninstall : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetMachine();
-    Wizard installer(kDiscSetup);
-    ASSERT_TRUE(InstallThroughWizard(installer, L"E:\\")) << Describe(installer.WaitForBox(0));
-    installer.ClickOn(IDC_FINISHBTN);  // every box ticked: the e-book shortcut too
-    ASSERT_TRUE(installer.WaitForExit());
-    ASSERT_TRUE(FileExists(Desktop() + L"\\" + kSampleEBookShortcut + L".lnk"));
-    remover_ = ReadShortcut(Desktop() + L"\\移除數學五上電子課本.lnk");
+    remover_ = InstallSampleForRemoval();  // every box ticked: the e-book shortcut too
     ASSERT_TRUE(remover_.loaded);
+    ASSERT_TRUE(FileExists(Desktop() + L"\\" + kSampleEBookShortcut + L".lnk"));
     ASSERT_EQ(U8(remover_.arguments), U8(L"remove " + kInstalled));
   }
 

@@ -124,4 +124,17 @@ TEST(DeleteRefusalText, ComparesLettersOfEveryCasedScriptWithoutCase) {
   }
 }
 
+// The plan of the publisher's tool compares paths the way the guard does.
+TEST(PathComparison, AsTheGuardComparesThem) {
+  EXPECT_TRUE(SamePath(L"c:/program files//", L"C:\\Program Files"));
+  EXPECT_TRUE(SamePath(L"E:\\ÉLODIE", L"e:\\élodie"));
+  EXPECT_FALSE(SamePath(L"E:\\Math", L"E:\\Math2"));
+  EXPECT_TRUE(IsPathWithin(L"E:\\Math\\book\\a.html", L"e:/math"));
+  EXPECT_TRUE(IsPathWithin(L"E:\\Math", L"E:\\Math\\"));
+  EXPECT_TRUE(IsPathWithin(L"E:\\Math", L"E:\\"));
+  EXPECT_FALSE(IsPathWithin(L"E:\\Mathematics", L"E:\\Math"));
+  EXPECT_FALSE(IsPathWithin(L"E:\\Math", L"E:\\Math\\book"));
+  EXPECT_FALSE(IsPathWithin(L"F:\\Math", L"E:\\"));
+}
+
 }  // namespace

@@ -8,9 +8,10 @@
 #     96 dpi; and at 144 dpi (150 %) against our own start at 96
 #   4 setup.exe stripped size, and its peak working set during the install
 #
-#   tools/bench.sh [--quick] [--reps N]
+#   tools/bench.sh [--quick] [--startup] [--reps N]
 #
 # --quick: a package of 1,000 small and 4 large files, 2 repetitions.
+# --startup: only 3 and 4a (a few minutes), for work on the start-up.
 # Runs on a private Xvfb display; one full run takes about 20-25 minutes.
 # The package (random content, about 500 MB) is generated once under
 # $QARN_BENCH_DIR (default /tmp/qarn-bench) and kept for the next run; the
@@ -26,12 +27,14 @@ if [ -z "${QARN_IN_PRIVATE_X:-}" ]; then
 fi
 
 quick=no
+startup_only=no
 reps=5
 while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=yes; reps=2 ;;
+    --startup) startup_only=yes; quick=yes ;;
     --reps) reps=$2; shift ;;
-    *) echo "usage: tools/bench.sh [--quick] [--reps N]" >&2; exit 2 ;;
+    *) echo "usage: tools/bench.sh [--quick] [--startup] [--reps N]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -174,7 +177,7 @@ remove_native() {
 # always runs first after the disk was busy.
 orders=("ours calls wine native" "calls wine native ours" "wine native ours calls"
         "native ours calls wine")
-for rep in $(seq "$reps"); do
+[ $startup_only = yes ] || for rep in $(seq "$reps"); do
   order=${orders[$(((rep - 1) % 4))]}
   note "repetition $rep of $reps, order: $order (load $(load))"
   for who in $order; do "install_$who"; sync; done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the host build with sanitizers, the Windows build under Wine
-# (with one Xvfb for the whole run), and a short fuzz run.
+# (with one Xvfb for the whole run), and a short fuzz run that gives the same
+# answer on every machine.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh"
@@ -26,5 +27,5 @@ if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DQARN_FUZZ=ON \
     -DQARN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build/fuzz" -j "$jobs"
-  "$root/tools/fuzz.sh" "$build/fuzz" 60
+  "$root/tools/fuzz.sh" "$build/fuzz" 300 100000
 fi

@@ -203,8 +203,16 @@ class Builder {
   void LogAndFinishPage() {
     PlanStep& log = Step(plan_.install, "log", ExpandInstall(L"C:\\[folder]\\") + L"yyyyMMddhhnnss.log", L"");
     log.note = L"written when a file entry or a failure was logged";
-    PlanStep& ebook = Step(plan_.install, "shortcut",
-                           CombinePath(request_.machine.desktop, info_.ebook_sc + L".lnk"), L"ebook_sc");
+    std::wstring ebookLink;
+    try {
+      ebookLink = CombinePath(request_.machine.desktop, info_.ebook_sc + L".lnk");
+    } catch (const std::exception&) {
+      // The finish button fails on such a name before it starts anything.
+      PlanStep& stop = Step(plan_.install, "stop", L"", L"ebook_sc");
+      stop.note = L"the finish page stops here: " + CurrentExceptionMessage();
+      return;
+    }
+    PlanStep& ebook = Step(plan_.install, "shortcut", ebookLink, L"ebook_sc");
     ebook.target = ExpandInstall(info_.ebook_exe);
     ebook.note = L"finish page, when the user keeps its box ticked";
     for (const auto& [program, key] : {std::pair{info_.exe_name, L"exe_name"},

@@ -225,6 +225,35 @@ TEST(QarnCheckPlan, BadInputIsToldPlainlyAndNeverCrashes) {
   }
 }
 
+// A name Windows refuses in a path stops the run that meets it, as the
+// wizard stops there with an error box; the plan says where, never crashes.
+TEST(QarnCheckPlan, ANameNoPathMayHoldShowsWhereTheRunStops) {
+  const struct {
+    const char* description;
+    std::vector<std::string> stops;  // the element each stop step names
+  } cases[] = {
+      {R"({"folder":"F","ebook_sc":"數學|電子書","ebook_exe":"[driver]/[folder]/a.exe"})", {"ebook_sc"}},
+      {R"({"folder":"F","desktop_sc":[{"trg":"a.exe","shortcut_name":"a\"b.lnk"}]})", {""}},
+      {R"({"folder":"F","ebook_sc":"<book>","startmenu_sc":[{"trg":"a.exe","shortcut_name":"a>.lnk"}]})",
+       {"", "ebook_sc"}},
+  };
+  for (const auto& example : cases) {
+    const TempFolder folder;
+    folder.Write(L"qarn.mdb", example.description);
+    const ProcessResult result = RunQarnCheckProcess({L"plan", folder.Path(), L"--json"});
+    const std::optional<JsonValue> plan = ParseJsonText(result.out);
+    ASSERT_TRUE(plan && plan->Member("install")) << example.description << ": " << result.out << result.err;
+    EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 1) << example.description;
+    std::vector<std::string> stops;
+    for (const JsonValue& step : plan->Member("install")->items) {
+      if (step.Member("action")->text != "stop") continue;
+      stops.push_back(step.Member("element") ? step.Member("element")->text : "");
+      EXPECT_NE(step.Member("note")->text.find("Invalid characters in path"), std::string::npos) << result.out;
+    }
+    EXPECT_EQ(stops, example.stops) << example.description << ": " << result.out;
+  }
+}
+
 TEST(QarnCheckPlan, WrongUsageIsSixtyFour) {
   const TempFolder folder;
   Stage(folder, kDiscs[0]);

@@ -2,8 +2,6 @@
 
 #include <shlobj.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <vector>
 
@@ -93,24 +91,6 @@ bool StartInstall(Wizard& wizard, const std::wstring& driveRoot) {
 
 bool InstallThroughWizard(Wizard& wizard, const std::wstring& driveRoot) {
   return StartInstall(wizard, driveRoot) && wizard.WaitForPage(IDC_FINISHTS, 120000);
-}
-
-ShortcutFields InstallSampleForRemoval() {
-  {
-    Wizard installer(kDiscSetup);
-    if (!InstallThroughWizard(installer, L"E:\\")) {
-      ADD_FAILURE() << "the sample disc did not install: " << Describe(installer.WaitForBox(0));
-      return {};
-    }
-    installer.ClickOn(IDC_FINISHBTN);
-    if (!installer.WaitForExit()) {
-      ADD_FAILURE() << "the install wizard did not end after its finish page";
-      return {};
-    }
-  }
-  const ShortcutFields remover = ReadShortcut(Desktop() + L"\\" + kSampleRemoveShortcut);
-  if (!remover.loaded) ADD_FAILURE() << "no uninstall shortcut on the desktop";
-  return remover;
 }
 
 void Announce(const std::wstring& step) {

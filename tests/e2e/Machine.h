@@ -41,10 +41,6 @@ bool StartInstall(Wizard& wizard, const std::wstring& driveRoot);
 // The same, then waits for the finish page.
 bool InstallThroughWizard(Wizard& wizard, const std::wstring& driveRoot);
 int DriveIndex(Wizard& wizard, const std::wstring& driveRoot);
-// Installs the sample disc to E: through the wizard, every box ticked, and
-// reads the desktop's uninstall shortcut, the way a user starts the removal.
-// Not `loaded` (and the failure reported) when either did not come.
-ShortcutFields InstallSampleForRemoval();
 
 // A variable of the driver's environment (Wine hands on the Unix one); empty
 // when unset.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/Machine.h"
+#include "e2e/SampleInstall.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
 

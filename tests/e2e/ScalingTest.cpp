@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/Machine.h"
+#include "e2e/SampleInstall.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
 

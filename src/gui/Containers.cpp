@@ -68,6 +68,8 @@ void PageControl::SetActivePageIndex(int index) {
   const bool focusOnOldPage =
       active_ >= 0 && focus && ::IsChild(PageAt(active_).Handle(), focus);
   const int previous = active_;
+  // Another page than the first: its controls must have their windows.
+  if (previous >= 0 && previous != index) Owner().CreatePendingControls();
   active_ = index;
   // The new page takes its pictures before the old one lets go, so those
   // the two share (the buttons) stay decoded.

@@ -44,7 +44,13 @@ Control::~Control() {
   }
 }
 
+HWND Control::Handle() const {
+  if (pending_) form_.CreatePendingControls();
+  return window_;
+}
+
 void Control::Create(HWND parent, const RECT& bounds) {
+  pending_ = false;
   HINSTANCE instance = form_.App().Instance();
   const wchar_t* windowClass = StandardClass();
   if (!windowClass) {
@@ -169,38 +175,44 @@ bool Control::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 }
 
 void Control::SetVisible(bool visible) {
-  if (window_) ::ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+  if (HWND window = Handle()) ::ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 bool Control::Visible() const {
-  return window_ && (::GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0;
+  HWND window = Handle();
+  return window && (::GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+// A pending control lies on a page that is not shown: asking needs no window.
 bool Control::Showing() const { return window_ && ::IsWindowVisible(window_); }
 
 void Control::SetEnabled(bool enabled) {
-  if (window_) ::EnableWindow(window_, enabled);
+  if (HWND window = Handle()) ::EnableWindow(window, enabled);
 }
 
-bool Control::Enabled() const { return window_ && ::IsWindowEnabled(window_); }
+bool Control::Enabled() const {
+  HWND window = Handle();
+  return window && ::IsWindowEnabled(window);
+}
 
 void Control::SetCaption(const std::wstring& caption) {
-  if (window_) ::SetWindowTextW(window_, caption.c_str());
+  if (HWND window = Handle()) ::SetWindowTextW(window, caption.c_str());
   Invalidate();
 }
 
 std::wstring Control::Caption() const {
-  if (!window_) return {};
-  const int length = ::GetWindowTextLengthW(window_);
+  HWND window = Handle();
+  if (!window) return {};
+  const int length = ::GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(window_, text.data(), length + 1);
+  const int copied = ::GetWindowTextW(window, text.data(), length + 1);
   text.resize(static_cast<size_t>(copied));
   return text;
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
   designBounds_ = Bounds{left, top, width, height};
-  if (!window_) return;
+  if (!Handle()) return;
   const RECT placement = form_.PlacementOf(*this, ::GetParent(window_));
   ::SetWindowPos(window_, nullptr, placement.left, placement.top, placement.right - placement.left,
                  placement.bottom - placement.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -219,7 +231,7 @@ void Control::ApplyDpi(const RECT& placement) {
 
 RECT Control::BoundsInParent() const {
   RECT bounds{};
-  if (!window_) return bounds;
+  if (!Handle()) return bounds;
   ::GetWindowRect(window_, &bounds);
   ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window_), reinterpret_cast<POINT*>(&bounds), 2);
   return bounds;

@@ -1,6 +1,8 @@
 #pragma once
 // The base of every control: one real child window with the control ID and
-// the caption of its table row. Controls are created and owned by their Form.
+// the caption of its table row. Controls are created and owned by their Form;
+// the controls of a page not shown first get their windows once the form is
+// on screen, or as soon as something asks for one.
 #include <windows.h>
 
 #include <functional>
@@ -21,8 +23,14 @@ class Control {
 
   // Creates the window inside `parent` at `bounds` (parent coordinates).
   void Create(HWND parent, const RECT& bounds);
+  // The window comes later, from the form (see Form::CreatePendingControls).
+  void Defer() { pending_ = true; }
+  bool Pending() const { return pending_; }
+  bool Created() const { return window_ != nullptr; }
 
-  HWND Handle() const { return window_; }
+  // The window; a pending control's (and every other pending one's) is
+  // made now.
+  HWND Handle() const;
   int Id() const { return row_.id; }
   const std::wstring& Name() const { return row_.name; }
   const ControlRow& Design() const { return row_; }
@@ -31,7 +39,7 @@ class Control {
   // The control's own visibility; it is on screen only when its page is too.
   void SetVisible(bool visible);
   bool Visible() const;
-  bool Showing() const;  // visible, with every parent visible
+  bool Showing() const;  // visible, with every parent visible; never while pending
   void SetEnabled(bool enabled);
   bool Enabled() const;
   bool CanFocus() const { return Showing() && Enabled(); }
@@ -101,6 +109,7 @@ class Control {
   ControlRow row_;
   Bounds designBounds_;
   HWND window_ = nullptr;
+  bool pending_ = false;
   bool subclassed_ = false;
   bool trackingMouse_ = false;
   bool hot_ = false;

@@ -2,7 +2,11 @@
 
 namespace gui {
 
-void DropDownList::Clear() { ::SendMessageW(Handle(), CB_RESETCONTENT, 0, 0); }
+void DropDownList::Clear() {
+  // A list whose window is still to come starts empty.
+  if (!Created()) return;
+  ::SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+}
 
 void DropDownList::SetItems(const std::vector<std::wstring>& items) {
   Clear();

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "gui/Application.h"
 #include "gui/CheckBox.h"
@@ -132,7 +134,9 @@ void Form::ApplyDpi(int dpi, const RECT* suggested) {
   LoadIcons();
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
   // In creation order: a container has its new size before what it holds.
+  // A pending control is made later at the DPI of then.
   for (auto& control : controls_) {
+    if (!control->Created()) continue;
     HWND parent = ::GetParent(control->Handle());
     control->ApplyDpi(PlacementOf(*control, parent));
   }
@@ -154,29 +158,59 @@ std::unique_ptr<Control> Form::MakeControl(const ControlRow& row) {
   throw QarnError(L"Unknown kind of control " + row.name);
 }
 
-void Form::Build(const FormDesign& design) {
+namespace {
+
+// The pages shown when the form is built: of each page control the one the
+// design marks, or its first.
+std::set<std::wstring> FirstShownPages(const FormDesign& design) {
+  std::map<std::wstring, std::wstring> shown;  // page control -> page
   for (const ControlRow& row : design) {
-    HWND parent = window_;
+    if (row.kind != ControlKind::Page) continue;
+    if (shown.count(row.parent) == 0 || (row.flags & kActivePage)) shown[row.parent] = row.name;
+  }
+  std::set<std::wstring> pages;
+  for (const auto& [control, page] : shown) pages.insert(page);
+  return pages;
+}
+
+// New windows go beneath their siblings; pictures belong beneath all, once
+// their siblings are made.
+void PutPictureBeneath(const Control& control) {
+  if (control.Design().kind != ControlKind::Picture) return;
+  ::SetWindowPos(control.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void Form::Build(const FormDesign& design) {
+  const std::set<std::wstring> firstShown = FirstShownPages(design);
+  for (const ControlRow& row : design) {
     Control* container = nullptr;
     if (!row.parent.empty()) {
       container = FindControl(row.parent);
       if (!container) throw QarnError(L"The design places " + row.name + L" in a missing " + row.parent);
-      parent = container->Handle();
     }
     controls_.push_back(MakeControl(row));
     Control& control = *controls_.back();
-    control.Create(parent, PlacementOf(control, parent));
+    // What lies on a page not shown first waits (each window costs start-up
+    // time, and the first page is what the user waits for).
+    const bool onLaterPage = container && (container->Pending() || (container->Design().kind == ControlKind::Page &&
+                                                                     firstShown.count(container->Name()) == 0));
+    if (onLaterPage) {
+      control.Defer();
+      pending_.push_back(&control);
+    } else {
+      HWND parent = container ? container->Handle() : window_;
+      control.Create(parent, PlacementOf(control, parent));
+    }
     if (row.kind == ControlKind::Page) {
       auto* pages = dynamic_cast<PageControl*>(container);
       if (!pages) throw QarnError(L"The page " + row.name + L" lies outside a page control");
       pages->AddPage(static_cast<Page&>(control));
     }
   }
-  // New windows go beneath their siblings; pictures belong beneath all.
-  for (auto& control : controls_) {
-    if (control->Design().kind == ControlKind::Picture) {
-      ::SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+  for (const auto& control : controls_) {
+    if (control->Created()) PutPictureBeneath(*control);
   }
   for (auto& control : controls_) {
     auto* pages = dynamic_cast<PageControl*>(control.get());
@@ -190,6 +224,22 @@ void Form::Build(const FormDesign& design) {
   }
   // Focus rectangles appear once the keyboard is used, as in dialogs.
   SetFocusCuesHidden(true);
+}
+
+void Form::CreatePendingControls() {
+  // Taken whole first: a control asked for its window while these are made
+  // must not start the same work again.
+  std::vector<Control*> pending;
+  pending.swap(pending_);
+  for (Control* control : pending) {
+    Control* container = FindControl(control->Design().parent);
+    HWND parent = container ? container->Handle() : window_;
+    control->Create(parent, PlacementOf(*control, parent));
+    if (!focusCuesShown_) {
+      ::SendMessageW(control->Handle(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    }
+  }
+  for (const Control* control : pending) PutPictureBeneath(*control);
 }
 
 void Form::SetFocusCuesHidden(bool hidden) {
@@ -220,6 +270,7 @@ Control* Form::FindControlById(int id) const {
 void Form::Show() {
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::UpdateWindow(window_);
+  CreatePendingControls();
 }
 
 void Form::Hide() { ::ShowWindow(window_, SW_HIDE); }

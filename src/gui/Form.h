@@ -43,6 +43,8 @@ class Form {
   Control* FindControl(const std::wstring& name) const;
   Control* FindControlById(int id) const;
 
+  // Shows the window, paints it, then makes the windows of the pages not
+  // yet shown: the first page is on screen before they cost anything.
   void Show();
   void Hide();
   bool Visible() const;
@@ -70,6 +72,9 @@ class Form {
   // The designed font at the window's DPI; an empty face: the form's font.
   HFONT Font(const FontSpec& design);
   PictureCache& Pictures() { return pictures_; }
+
+  // Makes the windows of every pending control, in design order.
+  void CreatePendingControls();
 
   // Focus rectangles show once the keyboard has been used.
   bool FocusCuesShown() const { return focusCuesShown_; }
@@ -115,6 +120,7 @@ class Form {
   SIZE frameSize_{0, 0};  // the outer size the window is meant to have
   bool focusCuesShown_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> pending_;  // in design order
 };
 
 }  // namespace gui

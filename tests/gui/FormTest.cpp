@@ -67,7 +67,11 @@ class FormTest : public ::testing::Test {
   }
   ~FormTest() override { app.SetMainForm(nullptr); }
 
-  HWND Child(int id) const { return FindById(form.Handle(), id); }
+  // The child window of that ID, once every page has its windows.
+  HWND Child(int id) {
+    form.CreatePendingControls();
+    return FindById(form.Handle(), id);
+  }
   void Press(window_test::Key key) {
     window_test::PressKey(form.Handle(), key, [this] { app.ProcessMessages(); });
   }
@@ -105,6 +109,36 @@ TEST_F(FormTest, EveryRowIsAChildWindowWithItsIdAndCaption) {
   EXPECT_THROW(form.Get<Label>(L"nothing"), QarnError);
   // Pictures lie beneath the controls of their panel.
   EXPECT_EQ(::GetWindow(Child(111), GW_HWNDNEXT), nullptr);
+}
+
+// The page shown first is on screen before the others cost a window; they
+// have theirs once the form is shown, or when one of them is asked for.
+TEST_F(FormTest, ControlsOfALaterPageGetTheirWindowsOnceTheFormIsShown) {
+  auto& go = form.Get<PictureButton>(L"go");  // on the page not shown first
+  EXPECT_TRUE(go.Pending());
+  EXPECT_EQ(FindById(form.Handle(), 112), nullptr);
+  EXPECT_FALSE(go.Showing());
+  EXPECT_FALSE(form.Get<PictureButton>(L"done").Pending());
+  EXPECT_NE(FindById(form.Handle(), 122), nullptr);
+  form.Get<DropDownList>(L"list").Clear();  // nothing to clear yet: no window for it
+  EXPECT_EQ(FindById(form.Handle(), 115), nullptr);
+
+  form.Show();
+  for (int id : {110, 111, 112, 113, 114, 115, 116, 117}) {
+    EXPECT_NE(FindById(form.Handle(), id), nullptr) << id;
+    EXPECT_FALSE(form.FindControlById(id)->Pending()) << id;
+  }
+  EXPECT_EQ(::GetWindow(FindById(form.Handle(), 111), GW_HWNDNEXT), nullptr);  // the picture beneath
+  EXPECT_FALSE(go.Showing());  // its page is still hidden
+  EXPECT_EQ(TextOf(FindById(form.Handle(), 114)), L"在桌面建立一個很長很長的捷徑名稱以便換行顯示");
+}
+
+TEST_F(FormTest, APendingControlAskedForItsWindowGetsItAtOnce) {
+  auto& tick = form.Get<CheckBox>(L"tick");
+  tick.SetCaption(L"勾選");
+  EXPECT_FALSE(tick.Pending());
+  EXPECT_EQ(TextOf(FindById(form.Handle(), 114)), L"勾選");
+  EXPECT_NE(FindById(form.Handle(), 117), nullptr);  // the others of its page came along
 }
 
 TEST_F(FormTest, ShowsOnlyTheActivePage) {

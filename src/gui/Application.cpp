@@ -26,7 +26,10 @@ std::wstring FileNameWithoutExtension(const std::wstring& path) {
 }  // namespace
 
 Application::Application(HINSTANCE instance)
-    : instance_(instance), title_(FileNameWithoutExtension(::ProgramFilePath())) {}
+    : instance_(instance), title_(FileNameWithoutExtension(::ProgramFilePath())) {
+  // Before any form starts decoding its pictures on a second thread.
+  LoadWindowLibraries();
+}
 
 void Application::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};

@@ -67,7 +67,6 @@ class Application {
 
   HINSTANCE instance_;
   GdiplusSession gdiplus_;
-  DecoderWarmUp decoderWarmUp_{gdiplus_};  // after gdiplus_: it ends before the session
   std::wstring title_;
   DpiFunctions dpiCalls_ = LookUpDpiFunctions();
   Form* mainForm_ = nullptr;

@@ -28,6 +28,56 @@ constexpr DWORD kFormStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 constexpr int kDropDownHeight = 240;
 
+// The pages shown when the form is built: of each page control the one the
+// design marks, or its first.
+std::set<std::wstring> FirstShownPages(const FormDesign& design) {
+  std::map<std::wstring, std::wstring> shown;  // page control -> page
+  for (const ControlRow& row : design) {
+    if (row.kind != ControlKind::Page) continue;
+    if (shown.count(row.parent) == 0 || (row.flags & kActivePage)) shown[row.parent] = row.name;
+  }
+  std::set<std::wstring> pages;
+  for (const auto& [control, page] : shown) pages.insert(page);
+  return pages;
+}
+
+// New windows go beneath their siblings; pictures belong beneath all, once
+// their siblings are made.
+void PutPictureBeneath(const Control& control) {
+  if (control.Design().kind != ControlKind::Picture) return;
+  ::SetWindowPos(control.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The rows on a page not shown first, and everything they hold.
+std::set<std::wstring> RowsOnLaterPages(const FormDesign& design) {
+  const std::set<std::wstring> firstShown = FirstShownPages(design);
+  std::set<std::wstring> pages;
+  std::set<std::wstring> later;
+  for (const ControlRow& row : design) {
+    if (row.kind == ControlKind::Page) pages.insert(row.name);
+    const bool onLaterPage = pages.count(row.parent) != 0 && firstShown.count(row.parent) == 0;
+    if (onLaterPage || later.count(row.parent) != 0) later.insert(row.name);
+  }
+  return later;
+}
+
+// The pictures the first paint shows, as their controls will ask for them.
+std::vector<PictureRequest> FirstPagePictures(const FormDesign& design, int dpi) {
+  const std::set<std::wstring> later = RowsOnLaterPages(design);
+  std::vector<PictureRequest> requests;
+  std::set<std::pair<int, int>> asked;
+  for (const ControlRow& row : design) {
+    if (later.count(row.name) != 0 || (row.flags & kHidden)) continue;
+    PictureRequest request{0, dpi, 1};
+    if (row.kind == ControlKind::Picture) request.resourceId = row.pictureId;
+    if (row.kind == ControlKind::PictureButton) request = PictureRequest{row.images.resourceId, dpi, row.images.count};
+    if (request.resourceId != 0 && asked.insert({request.resourceId, request.cells}).second) {
+      requests.push_back(request);
+    }
+  }
+  return requests;
+}
+
 UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
   if (id == 0) return UniqueIcon();
   return UniqueIcon(
@@ -38,6 +88,9 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
 
 Form::Form(Application& application, FormSettings settings, const FormDesign& design)
     : application_(application), settings_(std::move(settings)), pictures_(application.Instance()) {
+  // Decoded beside the making of the window, at the DPI it will most likely
+  // have; should its monitor differ, the pictures are decoded when drawn.
+  pictures_.Prefetch(FirstPagePictures(design, SystemDpi(application_.DpiCalls())));
   CreateMainWindow();
   try {
     Build(design);
@@ -158,32 +211,10 @@ std::unique_ptr<Control> Form::MakeControl(const ControlRow& row) {
   throw QarnError(L"Unknown kind of control " + row.name);
 }
 
-namespace {
-
-// The pages shown when the form is built: of each page control the one the
-// design marks, or its first.
-std::set<std::wstring> FirstShownPages(const FormDesign& design) {
-  std::map<std::wstring, std::wstring> shown;  // page control -> page
-  for (const ControlRow& row : design) {
-    if (row.kind != ControlKind::Page) continue;
-    if (shown.count(row.parent) == 0 || (row.flags & kActivePage)) shown[row.parent] = row.name;
-  }
-  std::set<std::wstring> pages;
-  for (const auto& [control, page] : shown) pages.insert(page);
-  return pages;
-}
-
-// New windows go beneath their siblings; pictures belong beneath all, once
-// their siblings are made.
-void PutPictureBeneath(const Control& control) {
-  if (control.Design().kind != ControlKind::Picture) return;
-  ::SetWindowPos(control.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-}  // namespace
-
 void Form::Build(const FormDesign& design) {
-  const std::set<std::wstring> firstShown = FirstShownPages(design);
+  // What lies on a page not shown first waits: each window costs start-up
+  // time, and the first page is what the user waits for.
+  const std::set<std::wstring> later = RowsOnLaterPages(design);
   for (const ControlRow& row : design) {
     Control* container = nullptr;
     if (!row.parent.empty()) {
@@ -192,11 +223,7 @@ void Form::Build(const FormDesign& design) {
     }
     controls_.push_back(MakeControl(row));
     Control& control = *controls_.back();
-    // What lies on a page not shown first waits (each window costs start-up
-    // time, and the first page is what the user waits for).
-    const bool onLaterPage = container && (container->Pending() || (container->Design().kind == ControlKind::Page &&
-                                                                     firstShown.count(container->Name()) == 0));
-    if (onLaterPage) {
+    if (later.count(row.name) != 0) {
       control.Defer();
       pending_.push_back(&control);
     } else {
@@ -271,6 +298,7 @@ void Form::Show() {
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::UpdateWindow(window_);
   CreatePendingControls();
+  pictures_.DropPrefetched();
 }
 
 void Form::Hide() { ::ShowWindow(window_, SW_HIDE); }

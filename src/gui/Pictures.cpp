@@ -176,29 +176,9 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height, opaque);
 }
 
-DecoderWarmUp::DecoderWarmUp(const GdiplusSession& session) {
-  if (!session.Started()) return;
-  // A 1 x 1 transparent PNG; the result is of no interest.
-  static const unsigned char kOnePixel[] = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
-      0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4,
-      0x89, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x60, 0x00, 0x02, 0x00,
-      0x00, 0x05, 0x00, 0x01, 0xe9, 0xfa, 0xdc, 0xd8, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44,
-      0xae, 0x42, 0x60, 0x82};
-  // Every DLL the windows will want is loaded here, before the second thread
-  // exists: a DLL loading on one thread while GDI+ decodes on the other has
-  // been seen to stall the program for good.
+void LoadWindowLibraries() {
   LoadCodecsFromSystemFolder();
   for (const wchar_t* library : {L"comctl32.dll", L"msimg32.dll", L"version.dll"}) LoadSystemLibrary(library);
-  try {
-    thread_ = std::thread([] { DecodePicture(kOnePixel, sizeof(kOnePixel)); });
-  } catch (const std::system_error&) {
-    // No second thread: the first picture pays for the codecs instead.
-  }
-}
-
-DecoderWarmUp::~DecoderWarmUp() {
-  if (thread_.joinable()) thread_.join();
 }
 
 std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId) {
@@ -258,12 +238,59 @@ std::optional<Picture> PictureCache::Load(int resourceId, int dpi, int cells) co
   return reduced ? std::move(reduced) : std::move(source);
 }
 
+PictureCache::~PictureCache() {
+  if (prefetchThread_.joinable()) prefetchThread_.join();
+}
+
+void PictureCache::Prefetch(const std::vector<PictureRequest>& requests) {
+  if (prefetchThread_.joinable() || requests.empty()) return;
+  for (const PictureRequest& request : requests) prefetched_.push_back(Prefetched{request, std::nullopt});
+  try {
+    prefetchThread_ = std::thread([this] {
+      for (std::size_t i = 0; i < prefetched_.size(); ++i) {
+        std::optional<Picture> picture;
+        try {
+          const PictureRequest& request = prefetched_[i].request;
+          picture = Load(request.resourceId, request.dpi, request.cells);
+        } catch (...) {
+          // Out of memory here: the window's own thread tries again.
+        }
+        const std::lock_guard<std::mutex> lock(prefetchMutex_);
+        prefetched_[i].picture = std::move(picture);
+        prefetched_[i].done = true;
+        prefetchDone_.notify_all();
+      }
+    });
+  } catch (const std::system_error&) {
+    prefetched_.clear();  // no second thread: every picture is decoded when wanted
+  }
+}
+
+void PictureCache::DropPrefetched() {
+  if (prefetchThread_.joinable()) prefetchThread_.join();
+  prefetched_.clear();
+}
+
+std::optional<Picture> PictureCache::TakePrefetched(int resourceId, int dpi, int cells) {
+  std::unique_lock<std::mutex> lock(prefetchMutex_);
+  for (Prefetched& entry : prefetched_) {
+    const PictureRequest& request = entry.request;
+    if (entry.taken || request.resourceId != resourceId || request.dpi != dpi || request.cells != cells) continue;
+    // Decoding always ends: the wait is as long as one picture at most.
+    prefetchDone_.wait(lock, [&] { return entry.done; });
+    entry.taken = true;
+    return std::move(entry.picture);
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<const Picture> PictureCache::Get(int resourceId, int dpi, int cells) {
   if (resourceId == 0 || missing_.count(resourceId) != 0) return nullptr;
   const auto key = std::make_pair(resourceId, dpi);
   std::weak_ptr<const Picture>& held = pictures_[key];
   if (auto picture = held.lock()) return picture;
-  auto loaded = Load(resourceId, dpi, cells);
+  auto loaded = TakePrefetched(resourceId, dpi, cells);
+  if (!loaded) loaded = Load(resourceId, dpi, cells);
   if (!loaded) {
     pictures_.erase(key);
     missing_.insert(resourceId);

@@ -3,14 +3,17 @@
 // premultiplied 32-bit bitmaps for AlphaBlend.
 #include <windows.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/win/Unique.h"
 
@@ -29,20 +32,10 @@ class GdiplusSession {
   ULONG_PTR token_ = 0;
 };
 
-// Loads the picture codecs on a second thread while the first windows are
-// built: the first decode pays for loading them, which on some systems
-// takes longer than all the pictures of a page together. It must end before
-// the session does; without a started session it does nothing.
-class DecoderWarmUp {
- public:
-  explicit DecoderWarmUp(const GdiplusSession& session);
-  ~DecoderWarmUp();
-  DecoderWarmUp(const DecoderWarmUp&) = delete;
-  DecoderWarmUp& operator=(const DecoderWarmUp&) = delete;
-
- private:
-  std::thread thread_;
-};
+// Loads every DLL the windows and their pictures will want. Called before
+// a second thread exists: a DLL loading on one thread while GDI+ decodes on
+// another has been seen to stall the program for good.
+void LoadWindowLibraries();
 
 class Picture {
  public:
@@ -78,6 +71,13 @@ std::optional<Picture> ResizedPicture(const Picture& picture, int width, int hei
 // Blends the `source` part of the picture into `target` (scaled to fit).
 void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target);
 
+// A picture as a control will ask the cache for it.
+struct PictureRequest {
+  int resourceId = 0;
+  int dpi = 96;
+  int cells = 1;
+};
+
 // Hands out decoded resources at the size they are shown at a DPI. A
 // picture is shared while some control holds it and decoded again when it
 // is wanted after all have let it go, so only the pictures of what is on
@@ -85,6 +85,17 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT&
 class PictureCache {
  public:
   explicit PictureCache(HINSTANCE module) : module_(module) {}
+  ~PictureCache();  // waits for the prefetch to end
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+  // Decodes these on a second thread while the window is built, so that
+  // the first page's pictures are ready when it is first painted; Get takes
+  // them from there (or decodes them itself when that failed). Once per
+  // cache, while a GdiplusSession lives and LoadWindowLibraries was called.
+  void Prefetch(const std::vector<PictureRequest>& requests);
+  // Waits for the prefetch and lets go of what nobody took (the pictures of
+  // controls hidden since).
+  void DropPrefetched();
   // At 96 dpi the resource itself; above, its double-size drawing reduced
   // to the scaled size (`cells` equal pictures side by side are scaled each
   // on its own). Without a double-size drawing the resource itself comes,
@@ -95,8 +106,22 @@ class PictureCache {
 
  private:
   std::optional<Picture> Load(int resourceId, int dpi, int cells) const;
+  // The prefetched picture of that request, once decoded; none when it was
+  // not asked for or could not be decoded there.
+  std::optional<Picture> TakePrefetched(int resourceId, int dpi, int cells);
+
+  struct Prefetched {
+    PictureRequest request;
+    std::optional<Picture> picture;
+    bool done = false;
+    bool taken = false;
+  };
 
   HINSTANCE module_;
+  std::mutex prefetchMutex_;
+  std::condition_variable prefetchDone_;
+  std::vector<Prefetched> prefetched_;  // sized before the thread starts
+  std::thread prefetchThread_;
   std::map<std::pair<int, int>, std::weak_ptr<const Picture>> pictures_;  // by resource and DPI
   std::set<int> missing_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "base/win/Unique.h"
 
@@ -68,11 +69,40 @@ TEST(PictureCache, SharesAPictureWhileHeldAndDecodesItAgainAfter) {
   EXPECT_EQ(again->Width(), 2);
 }
 
-TEST(DecoderWarmUp, DecodingGoesOnBesideIt) {
+// Pixels of a picture, to compare a prefetched one with one decoded here.
+std::vector<std::uint32_t> PixelsOf(const gui::Picture& picture) {
+  return std::vector<std::uint32_t>(picture.Pixels(), picture.Pixels() + picture.Width() * picture.Height());
+}
+
+TEST(PictureCache, HandsOutWhatItsPrefetchDecodedAndDecodesTheRestItself) {
   gui::GdiplusSession gdiplus;
+  gui::LoadWindowLibraries();
+  gui::PictureCache plain(::GetModuleHandleW(nullptr));
+  gui::PictureCache cache(::GetModuleHandleW(nullptr));
+  // A picture asked for, one missing, one at another DPI than it is wanted.
+  cache.Prefetch({{9100, 96, 1}, {4711, 96, 1}, {9300, 144, 1}});
+  const auto prefetched = cache.Get(9100);
+  const auto decodedHere = plain.Get(9100);
+  ASSERT_NE(prefetched, nullptr);
+  ASSERT_NE(decodedHere, nullptr);
+  EXPECT_EQ(prefetched->Width(), decodedHere->Width());
+  EXPECT_EQ(PixelsOf(*prefetched), PixelsOf(*decodedHere));
+  EXPECT_EQ(cache.Get(4711), nullptr);
+  const auto opaque = cache.Get(9300, 96);
+  ASSERT_NE(opaque, nullptr);
+  EXPECT_EQ(opaque->Width(), 4);
+  EXPECT_TRUE(opaque->Opaque());
+  cache.DropPrefetched();
+  EXPECT_EQ(cache.Get(9300, 144)->Width(), 4);  // no larger drawing: the resource itself
+}
+
+TEST(PictureCache, OneGoneBeforeItsPrefetchEndedWaitsForIt) {
+  gui::GdiplusSession gdiplus;
+  gui::LoadWindowLibraries();
   for (int round = 0; round < 3; ++round) {
-    gui::DecoderWarmUp warmUp(gdiplus);
-    const auto picture = gui::DecodePicture(kTwoPixels, sizeof(kTwoPixels));
+    gui::PictureCache cache(::GetModuleHandleW(nullptr));
+    cache.Prefetch({{9100, 96, 1}, {9300, 96, 1}, {9100, 192, 1}});
+    const auto picture = gui::DecodePicture(kTwoPixels, sizeof(kTwoPixels));  // decoding goes on beside it
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 2);
   }

@@ -248,6 +248,11 @@ void PictureCache::Prefetch(const std::vector<PictureRequest>& requests) {
   try {
     prefetchThread_ = std::thread([this] {
       for (std::size_t i = 0; i < prefetched_.size(); ++i) {
+        {
+          const std::lock_guard<std::mutex> lock(prefetchMutex_);
+          if (prefetched_[i].taken) continue;
+          prefetched_[i].started = true;
+        }
         std::optional<Picture> picture;
         try {
           const PictureRequest& request = prefetched_[i].request;
@@ -276,9 +281,10 @@ std::optional<Picture> PictureCache::TakePrefetched(int resourceId, int dpi, int
   for (Prefetched& entry : prefetched_) {
     const PictureRequest& request = entry.request;
     if (entry.taken || request.resourceId != resourceId || request.dpi != dpi || request.cells != cells) continue;
+    entry.taken = true;
+    if (!entry.started) return std::nullopt;
     // Decoding always ends: the wait is as long as one picture at most.
     prefetchDone_.wait(lock, [&] { return entry.done; });
-    entry.taken = true;
     return std::move(entry.picture);
   }
   return std::nullopt;

@@ -107,14 +107,16 @@ class PictureCache {
  private:
   std::optional<Picture> Load(int resourceId, int dpi, int cells) const;
   // The prefetched picture of that request, once decoded; none when it was
-  // not asked for or could not be decoded there.
+  // not asked for, could not be decoded there, or the prefetch had not come
+  // to it yet (the caller decodes it, both processors at work).
   std::optional<Picture> TakePrefetched(int resourceId, int dpi, int cells);
 
   struct Prefetched {
     PictureRequest request;
     std::optional<Picture> picture;
+    bool started = false;  // by the prefetch
     bool done = false;
-    bool taken = false;
+    bool taken = false;  // by Get, or claimed before the prefetch came to it
   };
 
   HINSTANCE module_;

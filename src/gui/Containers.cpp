@@ -36,11 +36,9 @@ void Container::PaintContent(HDC dc) const {
   RECT client;
   ::GetClientRect(Handle(), &client);
   FillSolid(dc, client, Owner().Colour());
-  // Bottom of the sibling order first, so pictures overlap as on screen.
-  for (HWND child = ::GetWindow(::GetWindow(Handle(), GW_CHILD), GW_HWNDLAST); child;
-       child = ::GetWindow(child, GW_HWNDPREV)) {
-    auto* picture = dynamic_cast<PictureBox*>(Control::FromHandle(child));
-    if (picture && picture->Visible()) picture->Draw(dc, picture->BoundsInParent());
+  // The bottom one first, so pictures overlap as on screen.
+  for (auto picture = pictures_.rbegin(); picture != pictures_.rend(); ++picture) {
+    if ((*picture)->Visible()) (*picture)->Draw(dc, (*picture)->BoundsInParent());
   }
 }
 

@@ -8,16 +8,26 @@
 
 namespace gui {
 
+class PictureBox;
+
 class Container : public Control {
  public:
   using Control::Control;
   // The container's own painting: its colour, then its visible pictures.
   void PaintContent(HDC dc) const;
+  // A picture placed in it, beneath every other child (so beneath the
+  // pictures placed before).
+  void HoldPicture(const PictureBox& picture) { pictures_.push_back(&picture); }
 
  protected:
   DWORD Style() const override { return WS_CLIPCHILDREN; }
   DWORD ExStyle() const override { return WS_EX_CONTROLPARENT; }
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  // Known rather than looked for among the child windows: every transparent
+  // child paints its container's pictures behind itself.
+  std::vector<const PictureBox*> pictures_;
 };
 
 class Panel : public Container {

@@ -78,10 +78,12 @@ void Control::Create(HWND parent, const RECT& bounds) {
 void Control::Attach(HWND window) {
   window_ = window;
   ::SetPropW(window, kControlProperty, this);
+  if (!StandardClass()) SetWindowObject(window, this);
 }
 
 void Control::Detach() {
   ::RemovePropW(window_, kControlProperty);
+  if (!StandardClass()) SetWindowObject(window_, nullptr);
   if (subclassed_) Subclassing().remove(window_, SubclassProc, kSubclassId);
   window_ = nullptr;
 }
@@ -95,7 +97,7 @@ LRESULT CALLBACK Control::OwnClassProc(HWND window, UINT message, WPARAM wParam,
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     static_cast<Control*>(create->lpCreateParams)->Attach(window);
   }
-  Control* self = FromHandle(window);
+  auto* self = static_cast<Control*>(WindowObject(window));
   if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
   return GuardCallback(self->form_.App(), 0, [&] { return self->Dispatch(message, wParam, lParam); });
 }

@@ -42,10 +42,11 @@ std::set<std::wstring> FirstShownPages(const FormDesign& design) {
 }
 
 // New windows go beneath their siblings; pictures belong beneath all, once
-// their siblings are made.
-void PutPictureBeneath(const Control& control) {
+// their siblings are made, and their container draws them there.
+void PutPictureBeneath(const Control& control, Control* container) {
   if (control.Design().kind != ControlKind::Picture) return;
   ::SetWindowPos(control.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (auto* holder = dynamic_cast<Container*>(container)) holder->HoldPicture(static_cast<const PictureBox&>(control));
 }
 
 // The rows on a page not shown first, and everything they hold.
@@ -237,7 +238,7 @@ void Form::Build(const FormDesign& design) {
     }
   }
   for (const auto& control : controls_) {
-    if (control->Created()) PutPictureBeneath(*control);
+    if (control->Created()) PutPictureBeneath(*control, FindControl(control->Design().parent));
   }
   for (auto& control : controls_) {
     auto* pages = dynamic_cast<PageControl*>(control.get());
@@ -266,7 +267,7 @@ void Form::CreatePendingControls() {
       ::SendMessageW(control->Handle(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
     }
   }
-  for (const Control* control : pending) PutPictureBeneath(*control);
+  for (const Control* control : pending) PutPictureBeneath(*control, FindControl(control->Design().parent));
 }
 
 void Form::SetFocusCuesHidden(bool hidden) {
@@ -395,11 +396,13 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     auto* self = static_cast<Form*>(create->lpCreateParams);
     self->window_ = window;
     ::SetPropW(window, kFormProperty, self);
+    SetWindowObject(window, self);
   }
-  Form* self = FromHandle(window);
+  auto* self = static_cast<Form*>(WindowObject(window));
   if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     ::RemovePropW(window, kFormProperty);
+    SetWindowObject(window, nullptr);
     return ::DefWindowProcW(window, message, wParam, lParam);
   }
   return GuardCallback(self->application_, 0, [&] { return self->Dispatch(message, wParam, lParam); });

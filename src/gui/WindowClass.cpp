@@ -11,12 +11,19 @@ void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC pr
   windowClass = WNDCLASSEXW{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
+  windowClass.cbWndExtra = sizeof(LONG_PTR);
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = SystemCursor(false);
   windowClass.lpszClassName = name;
   ::RegisterClassExW(&windowClass);
 }
+
+void SetWindowObject(HWND window, void* object) {
+  ::SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(object));
+}
+
+void* WindowObject(HWND window) { return reinterpret_cast<void*>(::GetWindowLongPtrW(window, 0)); }
 
 HCURSOR SystemCursor(bool pointingHand) {
   return ::LoadCursorW(nullptr, MAKEINTRESOURCEW(pointingHand ? OCR_HAND : OCR_NORMAL));

@@ -3,8 +3,15 @@
 
 namespace gui {
 
-// Registers the layer's window class of that name once per module.
+// Registers the layer's window class of that name once per module. Its
+// windows carry one pointer: the object behind them (see WindowObject).
 void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
+
+// The object a window of the layer's classes carries. Read on every message:
+// a window property would cost a trip to the window server each time on some
+// systems, the window's own bytes cost nothing.
+void SetWindowObject(HWND window, void* object);
+void* WindowObject(HWND window);
 
 // The system's arrow, or its pointing hand over what can be clicked.
 HCURSOR SystemCursor(bool pointingHand);

@@ -61,7 +61,8 @@ bool Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 void PageControl::SetActivePageIndex(int index) {
-  if (index < 0 || index >= PageCount()) return;
+  // Already shown (the first activation asks again): nothing changes.
+  if (index < 0 || index >= PageCount() || index == active_) return;
   HWND focus = ::GetFocus();
   const bool focusOnOldPage =
       active_ >= 0 && focus && ::IsChild(PageAt(active_).Handle(), focus);

@@ -49,7 +49,7 @@ HWND Control::Handle() const {
   return window_;
 }
 
-void Control::Create(HWND parent, const RECT& bounds) {
+void Control::Create(HWND parent, const RECT& bounds, bool visible) {
   pending_ = false;
   HINSTANCE instance = form_.App().Instance();
   const wchar_t* windowClass = StandardClass();
@@ -58,7 +58,7 @@ void Control::Create(HWND parent, const RECT& bounds) {
     windowClass = kOwnClass;
   }
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | Style();
-  if (!(row_.flags & kHidden)) style |= WS_VISIBLE;
+  if (visible && !(row_.flags & kHidden)) style |= WS_VISIBLE;
   if (row_.flags & kDisabled) style |= WS_DISABLED;
   HWND window = ::CreateWindowExW(ExStyle(), windowClass, row_.caption.c_str(), style, bounds.left,
                                   bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,

@@ -21,8 +21,9 @@ class Control {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  // Creates the window inside `parent` at `bounds` (parent coordinates).
-  void Create(HWND parent, const RECT& bounds);
+  // Creates the window inside `parent` at `bounds` (parent coordinates),
+  // visible unless the design hides it or `visible` is false.
+  void Create(HWND parent, const RECT& bounds, bool visible = true);
   // The window comes later, from the form (see Form::CreatePendingControls).
   void Defer() { pending_ = true; }
   bool Pending() const { return pending_; }

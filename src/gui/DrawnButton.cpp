@@ -34,6 +34,8 @@ void DrawnButton::OnCommand(WORD notification) {
 }
 
 void DrawnButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
+  // The focus moved, but no focus rectangle shows yet: nothing to draw anew.
+  if (item.itemAction == ODA_FOCUS && !Owner().FocusCuesShown()) return;
   const SIZE size{item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
   PaintBuffered(item.hDC, size, [&](HDC dc) {
     PaintParentBackground(Handle(), dc);

@@ -49,15 +49,13 @@ void PutPictureBeneath(const Control& control, Control* container) {
   if (auto* holder = dynamic_cast<Container*>(container)) holder->HoldPicture(static_cast<const PictureBox&>(control));
 }
 
-// The rows on a page not shown first, and everything they hold.
+// The pages not shown first, and everything they hold.
 std::set<std::wstring> RowsOnLaterPages(const FormDesign& design) {
   const std::set<std::wstring> firstShown = FirstShownPages(design);
-  std::set<std::wstring> pages;
   std::set<std::wstring> later;
   for (const ControlRow& row : design) {
-    if (row.kind == ControlKind::Page) pages.insert(row.name);
-    const bool onLaterPage = pages.count(row.parent) != 0 && firstShown.count(row.parent) == 0;
-    if (onLaterPage || later.count(row.parent) != 0) later.insert(row.name);
+    const bool laterPage = row.kind == ControlKind::Page && firstShown.count(row.name) == 0;
+    if (laterPage || later.count(row.parent) != 0) later.insert(row.name);
   }
   return later;
 }
@@ -247,7 +245,9 @@ void Form::Build(const FormDesign& design) {
     for (int i = 0; i < pages->PageCount(); ++i) {
       if (pages->PageAt(i).Design().flags & kActivePage) active = i;
     }
-    for (int i = 0; i < pages->PageCount(); ++i) pages->PageAt(i).SetVisible(false);
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      if (pages->PageAt(i).Created()) pages->PageAt(i).SetVisible(false);
+    }
     pages->SetActivePageIndex(active);
   }
   // Focus rectangles appear once the keyboard is used, as in dialogs.
@@ -262,7 +262,8 @@ void Form::CreatePendingControls() {
   for (Control* control : pending) {
     Control* container = FindControl(control->Design().parent);
     HWND parent = container ? container->Handle() : window_;
-    control->Create(parent, PlacementOf(*control, parent));
+    // A page comes hidden: only its page control shows one.
+    control->Create(parent, PlacementOf(*control, parent), control->Design().kind != ControlKind::Page);
     if (!focusCuesShown_) {
       ::SendMessageW(control->Handle(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
     }

@@ -124,12 +124,13 @@ TEST_F(FormTest, ControlsOfALaterPageGetTheirWindowsOnceTheFormIsShown) {
   EXPECT_EQ(FindById(form.Handle(), 115), nullptr);
 
   form.Show();
-  for (int id : {110, 111, 112, 113, 114, 115, 116, 117}) {
+  for (int id : {101, 110, 111, 112, 113, 114, 115, 116, 117}) {
     EXPECT_NE(FindById(form.Handle(), id), nullptr) << id;
     EXPECT_FALSE(form.FindControlById(id)->Pending()) << id;
   }
   EXPECT_EQ(::GetWindow(FindById(form.Handle(), 111), GW_HWNDNEXT), nullptr);  // the picture beneath
   EXPECT_FALSE(go.Showing());  // its page is still hidden
+  EXPECT_FALSE(::IsWindowVisible(FindById(form.Handle(), 101)));
   EXPECT_EQ(TextOf(FindById(form.Handle(), 114)), L"在桌面建立一個很長很長的捷徑名稱以便換行顯示");
 }
 

@@ -3,8 +3,8 @@
 # wizard windows, the buttons' image lists (one horizontal PNG strip per
 # list, picture 0 leftmost) and the window icon. Writes assets/pictures/.
 #
-# Needs ImageMagick 6 or 7 and the font fonts-wqy-microhei (tools/setup.sh
-# installs both). Run from anywhere: bash assets/make-pictures.sh
+# Needs ImageMagick 6 or 7, pngquant and the font fonts-wqy-microhei
+# (tools/setup.sh installs them). Run from anywhere: bash assets/make-pictures.sh
 set -euo pipefail
 
 # With --mockups DIR, also writes a mock-up of every page (background, buttons
@@ -587,6 +587,17 @@ stack "$work/pg.png" "$work/pg-base.png" "$work/pg-head.png" "$work/pg-foot.png"
 centre "$work/pg.png" "$work/pg.png" "$work/ok-120k.png" 640 292
 place "$work/pg.png" "$work/pg.png" "$work/logo52-big.png" 716 22
 page_png "$out/uninstall-second.png" "$work/pg.png"
+
+# ---------------------------------------------------------------- palettes
+# Each picture to at most 256 colours (with their transparency): the drawings
+# are flat colours and soft gradients, where the difference cannot be seen,
+# and setup.exe, read from a disc before its first window, shrinks by more
+# than half. pngquant keeps a picture as it is when that would cost quality.
+pngquant --force --skip-if-larger --quality=85-100 --speed 1 --strip --ext .png "$out"/*.png || {
+  status=$?
+  # 98 and 99: a picture it left as it was (larger, or not good enough).
+  [ $status -eq 98 ] || [ $status -eq 99 ] || exit $status
+}
 
 # ---------------------------------------------------------------- mock-ups
 [ -n "$mockups" ] || exit 0

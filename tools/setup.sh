@@ -3,7 +3,7 @@
 # Debian 12. Idempotent: a machine that has them all is left alone.
 set -euo pipefail
 packages=(g++-mingw-w64-i686 wine wine32:i386 wine64 xvfb xauth x11-utils
-          imagemagick fonts-wqy-microhei rapidjson-dev cmake ninja-build
+          imagemagick pngquant fonts-wqy-microhei rapidjson-dev cmake ninja-build
           googletest g++ clang libclang-rt-14-dev)
 sudo=""
 if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi

@@ -87,10 +87,9 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
 
 Form::Form(Application& application, FormSettings settings, const FormDesign& design)
     : application_(application), settings_(std::move(settings)), pictures_(application.Instance()) {
-  // Decoded beside the making of the window, at the DPI it will most likely
-  // have; should its monitor differ, the pictures are decoded when drawn.
-  pictures_.Prefetch(FirstPagePictures(design, SystemDpi(application_.DpiCalls())));
   CreateMainWindow();
+  // Decoded beside the making of the controls, at the window's DPI.
+  pictures_.Prefetch(FirstPagePictures(design, dpi_));
   try {
     Build(design);
   } catch (...) {

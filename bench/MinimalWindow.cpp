@@ -1,14 +1,16 @@
 // The start-up yardstick: what any Win32 program pays to put a window of
 // the wizard's size on screen under the same Wine, and nothing more.
 // Built a second time with QARN_BENCH_SETUP_DLLS: the same program, loading
-// the system DLLs setup.exe imports, with setup.exe's manifest (common
-// controls 6) - what those DLLs alone cost before any work of ours.
+// the system DLLs setup.exe loads (imported or at run time, the picture
+// codecs among them), with setup.exe's manifest (common controls 6) - what
+// those DLLs alone cost before any work of ours.
 #include <windows.h>
 
 #ifdef QARN_BENCH_SETUP_DLLS
 #include <commctrl.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <wincodec.h>
 #include <winver.h>
 
 #include <initializer_list>
@@ -23,7 +25,8 @@ void ImportSetupDlls() {
   for (const void* import :
        {reinterpret_cast<const void*>(&GdiplusStartup), reinterpret_cast<const void*>(&InitCommonControlsEx),
         reinterpret_cast<const void*>(&CoInitialize), reinterpret_cast<const void*>(&SHGetFolderPathW),
-        reinterpret_cast<const void*>(&GetFileVersionInfoSizeW), reinterpret_cast<const void*>(&AlphaBlend)}) {
+        reinterpret_cast<const void*>(&GetFileVersionInfoSizeW), reinterpret_cast<const void*>(&AlphaBlend),
+        reinterpret_cast<const void*>(&WICConvertBitmapSource)}) {
     importSink = import;
   }
 }

@@ -1,37 +1,10 @@
 #include "gui/Containers.h"
 
-#include "gui/CallbackBarrier.h"
 #include "gui/Form.h"
 #include "gui/Painting.h"
 #include "gui/PictureBox.h"
 
 namespace gui {
-namespace {
-
-using ControlAction = void (Control::*)();
-
-struct Enumeration {
-  ControlAction action;
-  CallbackBarrier barrier;
-};
-
-BOOL CALLBACK ApplyToControl(HWND child, LPARAM data) {
-  auto& enumeration = *reinterpret_cast<Enumeration*>(data);
-  return enumeration.barrier.Run<BOOL>(FALSE, [&] {
-    if (Control* control = Control::FromHandle(child)) (control->*enumeration.action)();
-    return TRUE;
-  });
-}
-
-// Every control inside that window, however deeply nested.
-void ForEachControlWithin(HWND window, ControlAction action) {
-  Enumeration enumeration{action, {}};
-  ::EnumChildWindows(window, ApplyToControl, reinterpret_cast<LPARAM>(&enumeration));
-  enumeration.barrier.RethrowIfCaught();
-}
-
-}  // namespace
-
 void Container::PaintContent(HDC dc) const {
   RECT client;
   ::GetClientRect(Handle(), &client);
@@ -72,11 +45,11 @@ void PageControl::SetActivePageIndex(int index) {
   active_ = index;
   // The new page takes its pictures before the old one lets go, so those
   // the two share (the buttons) stay decoded.
-  ForEachControlWithin(PageAt(index).Handle(), &Control::LoadPictures);
+  Owner().ForEachControlWithin(PageAt(index), &Control::LoadPictures);
   PageAt(index).SetVisible(true);
   if (previous >= 0 && previous != index) {
     PageAt(previous).SetVisible(false);
-    ForEachControlWithin(PageAt(previous).Handle(), &Control::ReleasePictures);
+    Owner().ForEachControlWithin(PageAt(previous), &Control::ReleasePictures);
   }
   if (focusOnOldPage || (focus && !::IsWindowVisible(focus))) Owner().FocusFirstControl();
 }

@@ -61,28 +61,23 @@ std::set<std::wstring> RowsOnLaterPages(const FormDesign& design) {
 }
 
 // The pictures the first paint shows, as their controls will ask for them.
-// The window's thread asks for the buttons' first, in the design's order,
-// and decodes itself what the prefetch has not started: the prefetch begins
-// with the pictures behind them and takes the buttons from the other end,
+// The window's thread asks in the design's order and decodes itself what
+// the prefetch has not started: the prefetch takes them from the other end,
 // so that the two meet in the middle.
 std::vector<PictureRequest> FirstPagePictures(const FormDesign& design, int dpi) {
   const std::set<std::wstring> later = RowsOnLaterPages(design);
-  std::vector<PictureRequest> backgrounds;
-  std::vector<PictureRequest> buttons;
+  std::vector<PictureRequest> requests;
   std::set<std::pair<int, int>> asked;
-  for (const ControlRow& row : design) {
-    if (later.count(row.name) != 0 || (row.flags & kHidden)) continue;
-    if (row.kind == ControlKind::Picture && row.pictureId != 0 && asked.insert({row.pictureId, 1}).second) {
-      backgrounds.push_back(PictureRequest{row.pictureId, dpi, 1});
-    }
-    const ButtonImages& images = row.images;
-    if (row.kind == ControlKind::PictureButton && images.resourceId != 0 &&
-        asked.insert({images.resourceId, images.count}).second) {
-      buttons.push_back(PictureRequest{images.resourceId, dpi, images.count});
+  for (auto row = design.rbegin(); row != design.rend(); ++row) {
+    if (later.count(row->name) != 0 || (row->flags & kHidden)) continue;
+    PictureRequest request{0, dpi, 1};
+    if (row->kind == ControlKind::Picture) request.resourceId = row->pictureId;
+    if (row->kind == ControlKind::PictureButton) request = PictureRequest{row->images.resourceId, dpi, row->images.count};
+    if (request.resourceId != 0 && asked.insert({request.resourceId, request.cells}).second) {
+      requests.push_back(request);
     }
   }
-  backgrounds.insert(backgrounds.end(), buttons.rbegin(), buttons.rend());
-  return backgrounds;
+  return requests;
 }
 
 UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
@@ -276,6 +271,19 @@ void Form::CreatePendingControls() {
     }
   }
   for (const Control* control : pending) PutPictureBeneath(*control, FindControl(control->Design().parent));
+}
+
+void Form::ForEachControlWithin(const Control& container, void (Control::*action)()) {
+  for (const auto& control : controls_) {
+    // Up the design's parents: no window needs asking.
+    for (const Control* parent = FindControl(control->Design().parent); parent;
+         parent = FindControl(parent->Design().parent)) {
+      if (parent == &container) {
+        ((*control).*action)();
+        break;
+      }
+    }
+  }
 }
 
 void Form::SetFocusCuesHidden(bool hidden) {

@@ -75,6 +75,9 @@ class Form {
 
   // Makes the windows of every pending control, in design order.
   void CreatePendingControls();
+  // Calls `action` on every control inside `container`, however deeply
+  // nested, in design order.
+  void ForEachControlWithin(const Control& container, void (Control::*action)());
 
   // Focus rectangles show once the keyboard has been used.
   bool FocusCuesShown() const { return focusCuesShown_; }

@@ -29,6 +29,13 @@ void PaintWindow(HWND window, const std::function<void(HDC)>& paint) {
   PaintBuffered(scope.get().paint.hdc, SIZE{client.right, client.bottom}, paint);
 }
 
+void PaintWindowDirect(HWND window, const std::function<void(HDC)>& paint) {
+  const UniquePaint scope = BeginPaintScope(window);
+  RECT visible;
+  if (::GetClipBox(scope.get().paint.hdc, &visible) == NULLREGION) return;
+  paint(scope.get().paint.hdc);
+}
+
 void PaintParentBackground(HWND child, HDC dc) {
   HWND parent = ::GetParent(child);
   if (!parent) return;

@@ -11,6 +11,9 @@ void PaintBuffered(HDC target, SIZE size, const std::function<void(HDC)>& paint)
 
 // WM_PAINT of a window: begins and ends the paint, buffers the drawing.
 void PaintWindow(HWND window, const std::function<void(HDC)>& paint);
+// The same without the buffer, for a drawing that covers every pixel once
+// (a page background): the copy through a buffer would only double it.
+void PaintWindowDirect(HWND window, const std::function<void(HDC)>& paint);
 
 // Draws what lies behind `child` (its parent's own painting, pictures
 // included) into `dc`, so that a transparent control can paint on top.

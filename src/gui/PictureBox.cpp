@@ -32,15 +32,22 @@ bool PictureBox::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     case WM_ERASEBKGND:
       result = 1;
       return true;
-    case WM_PAINT:
-      PaintWindow(Handle(), [this](HDC dc) {
-        RECT client;
-        ::GetClientRect(Handle(), &client);
+    case WM_PAINT: {
+      RECT client;
+      ::GetClientRect(Handle(), &client);
+      const Picture* picture = Loaded();
+      const auto paint = [&](HDC dc) {
         FillSolid(dc, client, Owner().Colour());
         Draw(dc, client);
-      });
+      };
+      if (picture && picture->Opaque() && picture->Width() == client.right && picture->Height() == client.bottom) {
+        PaintWindowDirect(Handle(), [&](HDC dc) { Draw(dc, client); });
+      } else {
+        PaintWindow(Handle(), paint);
+      }
       result = 0;
       return true;
+    }
     case WM_NCHITTEST:
       result = HTTRANSPARENT;  // a background: clicks belong to what lies under it
       return true;

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every control: one real child window with the control ID and
 // the caption of its table row. Controls are created and owned by their Form;
-// the controls of a page not shown first get their windows once the form is
-// on screen, or as soon as something asks for one.
+// the controls of a page not shown first get their windows when that page is
+// first shown, or as soon as something asks one of them for anything.
 #include <windows.h>
 
 #include <functional>

@@ -314,7 +314,6 @@ Control* Form::FindControlById(int id) const {
 void Form::Show() {
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::UpdateWindow(window_);
-  CreatePendingControls();
   pictures_.DropPrefetched();
 }
 

@@ -43,8 +43,10 @@ class Form {
   Control* FindControl(const std::wstring& name) const;
   Control* FindControlById(int id) const;
 
-  // Shows the window, paints it, then makes the windows of the pages not
-  // yet shown: the first page is on screen before they cost anything.
+  // Shows the window and paints it. The pages not shown yet get their
+  // windows when one of them is first shown (or asked for anything): the
+  // first page is on screen before they cost anything, and a user who only
+  // reads the e-book from the disc never pays for them.
   void Show();
   void Hide();
   bool Visible() const;

@@ -112,25 +112,27 @@ TEST_F(FormTest, EveryRowIsAChildWindowWithItsIdAndCaption) {
 }
 
 // The page shown first is on screen before the others cost a window; they
-// have theirs once the form is shown, or when one of them is asked for.
-TEST_F(FormTest, ControlsOfALaterPageGetTheirWindowsOnceTheFormIsShown) {
+// have theirs when their page is first shown, or when one of them is asked.
+TEST_F(FormTest, ControlsOfALaterPageGetTheirWindowsWhenItIsFirstShown) {
   auto& go = form.Get<PictureButton>(L"go");  // on the page not shown first
   EXPECT_TRUE(go.Pending());
-  EXPECT_EQ(FindById(form.Handle(), 112), nullptr);
   EXPECT_FALSE(go.Showing());
   EXPECT_FALSE(form.Get<PictureButton>(L"done").Pending());
   EXPECT_NE(FindById(form.Handle(), 122), nullptr);
   form.Get<DropDownList>(L"list").Clear();  // nothing to clear yet: no window for it
-  EXPECT_EQ(FindById(form.Handle(), 115), nullptr);
-
   form.Show();
+  for (int id : {101, 110, 111, 112, 113, 114, 115, 116, 117}) {
+    EXPECT_EQ(FindById(form.Handle(), id), nullptr) << id;
+  }
+
+  form.Get<PageControl>(L"pages").SetActivePage(form.Get<Page>(L"first"));
   for (int id : {101, 110, 111, 112, 113, 114, 115, 116, 117}) {
     EXPECT_NE(FindById(form.Handle(), id), nullptr) << id;
     EXPECT_FALSE(form.FindControlById(id)->Pending()) << id;
   }
   EXPECT_EQ(::GetWindow(FindById(form.Handle(), 111), GW_HWNDNEXT), nullptr);  // the picture beneath
-  EXPECT_FALSE(go.Showing());  // its page is still hidden
-  EXPECT_FALSE(::IsWindowVisible(FindById(form.Handle(), 101)));
+  EXPECT_TRUE(go.Showing());
+  EXPECT_FALSE(::IsWindowVisible(FindById(form.Handle(), 102)));  // the page left
   EXPECT_EQ(TextOf(FindById(form.Handle(), 114)), L"在桌面建立一個很長很長的捷徑名稱以便換行顯示");
 }
 

@@ -103,7 +103,11 @@ class InstallWindow : public ::testing::Test {
     app.ProcessMessages();
   }
 
-  HWND Control(int id) const { return FindById(form->Handle(), id); }
+  // A control of a page not shown yet gets its window when asked for it.
+  HWND Control(int id) const {
+    if (gui::Control* control = form->FindControlById(id)) return control->Handle();
+    return FindById(form->Handle(), id);
+  }
   std::wstring Text(int id) const { return TextOf(Control(id)); }
   bool Shown(int id) const { return IsShown(form->Handle(), id); }
   void Click(int id) { window_test::ClickById(form->Handle(), id); }

@@ -1,37 +1,16 @@
 #include "gui/Control.h"
 
-#include <commctrl.h>
-
 #include "gui/Application.h"
 #include "gui/DpiScaling.h"
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
 #include "base/QarnError.h"
-#include "base/win/SystemLibraries.h"
 
 namespace gui {
 namespace {
 
 constexpr wchar_t kControlProperty[] = L"QarnControl";
 constexpr wchar_t kOwnClass[] = L"QarnControl";
-constexpr UINT_PTR kSubclassId = 1;
-
-// comctl32.dll is not a known DLL: its subclass functions come from the
-// system folder (the manifest still makes it the common controls 6).
-struct SubclassFunctions {
-  decltype(&::SetWindowSubclass) set =
-      FindSystemFunction<decltype(&::SetWindowSubclass)>(L"comctl32.dll", "SetWindowSubclass");
-  decltype(&::RemoveWindowSubclass) remove = FindSystemFunction<decltype(&::RemoveWindowSubclass)>(
-      L"comctl32.dll", "RemoveWindowSubclass");
-  decltype(&::DefSubclassProc) forward =
-      FindSystemFunction<decltype(&::DefSubclassProc)>(L"comctl32.dll", "DefSubclassProc");
-  bool Complete() const { return set && remove && forward; }
-};
-
-const SubclassFunctions& Subclassing() {
-  static const SubclassFunctions functions;
-  return functions;
-}
 
 }  // namespace
 
@@ -67,9 +46,13 @@ void Control::Create(HWND parent, const RECT& bounds, bool visible) {
   if (!window) throw QarnError(L"Cannot create the control " + row_.name);
   if (StandardClass()) {
     Attach(window);
-    subclassed_ = Subclassing().Complete() &&
-                  Subclassing().set(window, SubclassProc, kSubclassId,
-                                    reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    // The window's own procedure replaced, the object in its user data: a
+    // standard control is made by us, and comctl32's subclassing would look
+    // its data up in a window property on every message (a trip to the
+    // window server each under Wine).
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    standardProc_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StandardClassProc)));
   }
   ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
   AfterCreate();
@@ -84,7 +67,11 @@ void Control::Attach(HWND window) {
 void Control::Detach() {
   ::RemovePropW(window_, kControlProperty);
   if (!StandardClass()) SetWindowObject(window_, nullptr);
-  if (subclassed_) Subclassing().remove(window_, SubclassProc, kSubclassId);
+  if (standardProc_) {
+    ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(standardProc_));
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    standardProc_ = nullptr;
+  }
   window_ = nullptr;
 }
 
@@ -102,9 +89,9 @@ LRESULT CALLBACK Control::OwnClassProc(HWND window, UINT message, WPARAM wParam,
   return GuardCallback(self->form_.App(), 0, [&] { return self->Dispatch(message, wParam, lParam); });
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR selfPointer) {
-  auto* self = reinterpret_cast<Control*>(selfPointer);
+LRESULT CALLBACK Control::StandardClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
   return GuardCallback(self->form_.App(), 0, [&] { return self->Dispatch(message, wParam, lParam); });
 }
 
@@ -141,7 +128,7 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 bool Control::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 LRESULT Control::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (subclassed_) return Subclassing().forward(window_, message, wParam, lParam);
+  if (standardProc_) return ::CallWindowProcW(standardProc_, window_, message, wParam, lParam);
   return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 

@@ -100,8 +100,7 @@ class Control {
 
  private:
   static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR self);
+  static LRESULT CALLBACK StandardClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void Attach(HWND window);
   void Detach();
@@ -111,7 +110,7 @@ class Control {
   Bounds designBounds_;
   HWND window_ = nullptr;
   bool pending_ = false;
-  bool subclassed_ = false;
+  WNDPROC standardProc_ = nullptr;  // a standard control's own procedure
   bool trackingMouse_ = false;
   bool hot_ = false;
 };

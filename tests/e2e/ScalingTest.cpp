@@ -78,8 +78,16 @@ TEST_F(Scaling, TheInstallWizardAndItsControlsScaleWithTheDisplay) {
                                 {IDC_INSTALLEBOOKBTN, 432, 160, 264, 264},
                                 {IDC_INSTALLFONTBTN, 360, 472, 178, 60},
                                 {IDC_QUITBTN, 552, 472, 178, 60}});
-  // The version sits 30 design pixels from the bottom right corner, whole.
-  const RECT version = PlaceInParent(wizard.Control(IDC_VERSIONCXLBL));
+  // The version sits 30 design pixels from the bottom right corner, whole,
+  // from the window's first activation on (which Wine may give the first
+  // window of a session a moment after showing it).
+  RECT version{};
+  WaitUntil(
+      [&] {
+        version = PlaceInParent(wizard.Control(IDC_VERSIONCXLBL));
+        return std::abs(version.right - (client.cx - Scaled(30))) <= 2;
+      },
+      5000);
   EXPECT_NEAR(version.right, client.cx - Scaled(30), 2);
   EXPECT_NEAR(version.bottom, client.cy - Scaled(30), 2);
   EXPECT_GE(version.bottom - version.top, Scaled(16));

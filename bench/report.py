@@ -132,6 +132,14 @@ def main():
         a, b = min(fastest_ours), min(fastest_minimal)
         print(f"start-up, fastest of {len(fastest_ours)}: {a:.0f} ms against {b:.0f} ms "
               f"({a / b:.2f}x); the medians carry the machine's load")
+    # Each pair is measured back to back: the median of the pairs' own ratios
+    # leaves out most of what the machine's changing speed does to both.
+    ours_each, yardstick_each = samples.get("start_setup"), samples.get("start_minimal_dlls")
+    if ours_each and yardstick_each and len(ours_each) == len(yardstick_each):
+        pairs = [a / b for a, b in zip(ours_each, yardstick_each) if b]
+        if pairs:
+            print(f"start-up, median of the {len(pairs)} pairs' ratios to the minimal window with "
+                  f"setup.exe's DLLs: {statistics.median(pairs):.2f}x")
     for what, calls, wine in (("install", "install_calls", "install_xcopy"),
                               ("removal", "remove_calls", "remove_rmdir")):
         a, b = median(calls), median(wine)

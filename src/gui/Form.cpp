@@ -64,8 +64,8 @@ std::set<std::wstring> RowsOnLaterPages(const FormDesign& design) {
 // The window's thread asks in the design's order and decodes itself what
 // the prefetch has not started: the prefetch takes them from the other end,
 // so that the two meet in the middle.
-std::vector<PictureRequest> FirstPagePictures(const FormDesign& design, int dpi) {
-  const std::set<std::wstring> later = RowsOnLaterPages(design);
+std::vector<PictureRequest> FirstPagePictures(const FormDesign& design, const std::set<std::wstring>& later,
+                                              int dpi) {
   std::vector<PictureRequest> requests;
   std::set<std::pair<int, int>> asked;
   for (auto row = design.rbegin(); row != design.rend(); ++row) {
@@ -92,9 +92,12 @@ Form::Form(Application& application, FormSettings settings, const FormDesign& de
     : application_(application), settings_(std::move(settings)), pictures_(application.Instance()) {
   CreateMainWindow();
   // Decoded beside the making of the controls, at the window's DPI.
-  pictures_.Prefetch(FirstPagePictures(design, dpi_));
+  // What lies on a page not shown first waits: each window costs start-up
+  // time, and the first page is what the user waits for.
+  const std::set<std::wstring> later = RowsOnLaterPages(design);
+  pictures_.Prefetch(FirstPagePictures(design, later, dpi_));
   try {
-    Build(design);
+    Build(design, later);
   } catch (...) {
     DestroyWindowNow();  // no destructor runs for a form that failed to build
     throw;
@@ -212,10 +215,7 @@ std::unique_ptr<Control> Form::MakeControl(const ControlRow& row) {
   throw QarnError(L"Unknown kind of control " + row.name);
 }
 
-void Form::Build(const FormDesign& design) {
-  // What lies on a page not shown first waits: each window costs start-up
-  // time, and the first page is what the user waits for.
-  const std::set<std::wstring> later = RowsOnLaterPages(design);
+void Form::Build(const FormDesign& design, const std::set<std::wstring>& later) {
   for (const ControlRow& row : design) {
     Control* container = nullptr;
     if (!row.parent.empty()) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,8 @@ class Form {
   bool PressCancel();
   bool PressFocusedButton(const MSG& message);
   bool MoveFocus(const MSG& message);
-  void Build(const FormDesign& design);
+  // `later`: the rows whose windows wait for their page to be shown.
+  void Build(const FormDesign& design, const std::set<std::wstring>& later);
   std::unique_ptr<Control> MakeControl(const ControlRow& row);
 
   Application& application_;

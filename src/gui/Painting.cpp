@@ -20,17 +20,16 @@ void PaintBuffered(HDC target, SIZE size, const std::function<void(HDC)>& paint)
 }
 
 void PaintWindow(HWND window, const std::function<void(HDC)>& paint) {
-  const UniquePaint scope = BeginPaintScope(window);
-  // A page or panel wholly covered by what it holds shows nothing of its own.
-  RECT visible;
-  if (::GetClipBox(scope.get().paint.hdc, &visible) == NULLREGION) return;
-  RECT client;
-  ::GetClientRect(window, &client);
-  PaintBuffered(scope.get().paint.hdc, SIZE{client.right, client.bottom}, paint);
+  PaintWindowDirect(window, [&](HDC dc) {
+    RECT client;
+    ::GetClientRect(window, &client);
+    PaintBuffered(dc, SIZE{client.right, client.bottom}, paint);
+  });
 }
 
 void PaintWindowDirect(HWND window, const std::function<void(HDC)>& paint) {
   const UniquePaint scope = BeginPaintScope(window);
+  // A page or panel wholly covered by what it holds shows nothing of its own.
   RECT visible;
   if (::GetClipBox(scope.get().paint.hdc, &visible) == NULLREGION) return;
   paint(scope.get().paint.hdc);

@@ -36,14 +36,13 @@ bool PictureBox::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
       RECT client;
       ::GetClientRect(Handle(), &client);
       const Picture* picture = Loaded();
-      const auto paint = [&](HDC dc) {
-        FillSolid(dc, client, Owner().Colour());
-        Draw(dc, client);
-      };
       if (picture && picture->Opaque() && picture->Width() == client.right && picture->Height() == client.bottom) {
         PaintWindowDirect(Handle(), [&](HDC dc) { Draw(dc, client); });
       } else {
-        PaintWindow(Handle(), paint);
+        PaintWindow(Handle(), [&](HDC dc) {
+          FillSolid(dc, client, Owner().Colour());
+          Draw(dc, client);
+        });
       }
       result = 0;
       return true;

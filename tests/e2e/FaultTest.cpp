@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/LogWarning.h"
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
@@ -27,10 +28,8 @@ const wchar_t* const kFaultDescription =
 
 const std::wstring kTarget = L"E:\\禾嶺故障";
 
-class Fault : public ::testing::Test {
+class Fault : public FreshMachineTest {
  protected:
-  void SetUp() override { ResetMachine(); }
-
   // Installs to E: and returns the boxes shown before the finish page.
   std::vector<ShownBox> InstallToE(Wizard& wizard) {
     std::vector<ShownBox> seen;

@@ -2,6 +2,7 @@
 // person clicks through it, then everything it left on the disk.
 #include <gtest/gtest.h>
 
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
@@ -26,10 +27,7 @@ void ExpectShortcut(const std::wstring& path, const std::wstring& target,
   EXPECT_EQ(link.iconIndex, 0);
 }
 
-class Install : public ::testing::Test {
- protected:
-  void SetUp() override { ResetMachine(); }
-};
+class Install : public FreshMachineTest {};
 
 }  // namespace
 

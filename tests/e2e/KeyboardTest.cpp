@@ -3,6 +3,7 @@
 // nothing is ever clicked.
 #include <gtest/gtest.h>
 
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/SampleInstall.h"
 #include "e2e/driver/Text.h"
@@ -45,10 +46,7 @@ std::string U8(const std::wstring& text) { return ToUtf8(text); }
 // driver. The focus must be on the page shown either way.
 bool BackFromItsRun(Wizard& wizard) { return BringToFront(wizard.Window()); }
 
-class Keyboard : public ::testing::Test {
- protected:
-  void SetUp() override { ResetMachine(); }
-};
+class Keyboard : public FreshMachineTest {};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // title may come with.
 #include <gtest/gtest.h>
 
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
@@ -13,10 +14,7 @@ namespace {
 
 std::string U8(const std::wstring& text) { return ToUtf8(text); }
 
-class Load : public ::testing::Test {
- protected:
-  void SetUp() override { ResetMachine(); }
-};
+class Load : public FreshMachineTest {};
 
 }  // namespace
 

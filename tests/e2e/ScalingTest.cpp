@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/SampleInstall.h"
 #include "e2e/driver/Text.h"
@@ -58,10 +59,7 @@ SIZE ClientSize(HWND window) {
   return SIZE{client.right, client.bottom};
 }
 
-class Scaling : public ::testing::Test {
- protected:
-  void SetUp() override { ResetMachine(); }
-};
+class Scaling : public FreshMachineTest {};
 
 }  // namespace
 

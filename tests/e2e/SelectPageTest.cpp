@@ -2,6 +2,7 @@
 // back from it.
 #include <gtest/gtest.h>
 
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
@@ -14,9 +15,8 @@ const std::wstring kInstalled = L"E:\\" + kSampleFolder;
 
 std::string U8(const std::wstring& text) { return ToUtf8(text); }
 
-class SelectPage : public ::testing::Test {
+class SelectPage : public FreshMachineTest {
  protected:
-  void SetUp() override { ResetMachine(); }
 
   // Opens `program` and goes on to its select page.
   void OpenSelectPage(Wizard& wizard) {

@@ -3,6 +3,7 @@
 // Removing one package takes only its own shortcuts.
 #include <gtest/gtest.h>
 
+#include "e2e/FreshMachine.h"
 #include "e2e/Machine.h"
 #include "e2e/driver/Text.h"
 #include "wizard/ControlIds.h"
@@ -30,9 +31,8 @@ std::wstring PublisherPackage(const std::wstring& name) {
   return text;
 }
 
-class SharedGroup : public ::testing::Test {
+class SharedGroup : public FreshMachineTest {
  protected:
-  void SetUp() override { ResetMachine(); }
 
   // Installs on E: and finishes without the e-book shortcut.
   void Install(const std::wstring& caseName, const std::wstring& description) {

@@ -87,6 +87,17 @@ class RoundTripTest : public ::testing::Test {
 
   std::wstring T(const std::wstring& text) const { return WithToken(text, token_); }
 
+  // The disc of kDescription; its folder.
+  std::wstring MakeDisc() const {
+    const std::wstring disc = T(L"C:\\{T}Disc\\");
+    MakeFile(disc + L"qarn.mdb", "\xEF\xBB\xBF" + WideToUtf8(T(kDescription)));
+    for (const wchar_t* file : {L"Reader.exe", L"setup.exe", L"book\\chapter1\\page1.txt", L"book\\cover.png",
+                                L"fonts\\kai.ttf"}) {
+      MakeFile(disc + file);
+    }
+    return disc;
+  }
+
   // Every path under a name holding the token, on the four places the
   // package touches.
   std::set<std::wstring> Snapshot() const {
@@ -105,13 +116,7 @@ class RoundTripTest : public ::testing::Test {
 
 TEST_F(RoundTripTest, RemovalUndoesTheInstallationAndKeepsWhatWasThere) {
   // The disc, and what the user had before installing.
-  const std::wstring disc = T(L"C:\\{T}Disc\\");
-  MakeFile(disc + L"qarn.mdb", "\xEF\xBB\xBF" + WideToUtf8(T(kDescription)));
-  MakeFile(disc + L"Reader.exe");
-  MakeFile(disc + L"setup.exe");
-  MakeFile(disc + L"book\\chapter1\\page1.txt");
-  MakeFile(disc + L"book\\cover.png");
-  MakeFile(disc + L"fonts\\kai.ttf");
+  const std::wstring disc = MakeDisc();
   MakeFile(T(L"U:\\{T}Shared\\keep.txt"));
   MakeFile(T(L"U:\\{T}Neighbour\\notes.txt"));
   MakeFile(desktop_ + T(L"\\{T}Bystander.lnk"));
@@ -178,12 +183,7 @@ bool Within(const std::wstring& path, const std::wstring& folder) {
 // The publisher's plan of the disc, run before the package is installed, names
 // exactly what the removal run then deletes.
 TEST_F(RoundTripTest, ThePublishersRemovalPlanIsWhatTheRemovalDeletes) {
-  const std::wstring disc = T(L"C:\\{T}Disc\\");
-  MakeFile(disc + L"qarn.mdb", "\xEF\xBB\xBF" + WideToUtf8(T(kDescription)));
-  MakeFile(disc + L"Reader.exe");
-  MakeFile(disc + L"setup.exe");
-  MakeFile(disc + L"book\\cover.png");
-  MakeFile(disc + L"fonts\\kai.ttf");
+  const std::wstring disc = MakeDisc();
   MakeFile(T(L"U:\\{T}Shared\\keep.txt"));
 
   QarnCheckOutput output;
@@ -224,7 +224,9 @@ TEST_F(RoundTripTest, ThePublishersRemovalPlanIsWhatTheRemovalDeletes) {
         << "deleted but not in the plan: " << WideToUtf8(path);
   }
   for (const std::wstring& planned : trees) {
-    if (installed.count(planned)) EXPECT_EQ(after.count(planned), 0u) << "planned but kept: " << WideToUtf8(planned);
+    if (installed.count(planned)) {
+      EXPECT_EQ(after.count(planned), 0u) << "planned but kept: " << WideToUtf8(planned);
+    }
   }
   for (const std::wstring& planned : others) {
     const bool holdsMore = std::any_of(after.begin(), after.end(), [&](const std::wstring& left) {

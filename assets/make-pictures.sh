@@ -156,8 +156,8 @@ double() { echo "${1%.png}@2x.png"; }
 # size (OUT and its double), 8 bits a channel; fully transparent pixels get
 # one colour, which packs better.
 # No ancillary chunks (gamma, chromaticity, background, dates) in anything
-# the program decodes: GDI+ looks up a metadata reader for each such chunk,
-# which costs more than decoding the picture.
+# the program decodes: it uses none of them, and a decoder that reads
+# metadata looks up a reader for each such chunk.
 shrink() {
   local scale
   for scale in 1 2; do

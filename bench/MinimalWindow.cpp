@@ -14,8 +14,6 @@
 #include <winver.h>
 
 #include <initializer_list>
-// GDI+'s flat API needs no C++ headers.
-extern "C" int WINAPI GdiplusStartup(ULONG_PTR*, const void*, void*);
 
 namespace {
 // Imported, never called: the loader maps and initialises each DLL. The
@@ -23,7 +21,7 @@ namespace {
 const void* volatile importSink;
 void ImportSetupDlls() {
   for (const void* import :
-       {reinterpret_cast<const void*>(&GdiplusStartup), reinterpret_cast<const void*>(&InitCommonControlsEx),
+       {reinterpret_cast<const void*>(&InitCommonControlsEx),
         reinterpret_cast<const void*>(&CoInitialize), reinterpret_cast<const void*>(&SHGetFolderPathW),
         reinterpret_cast<const void*>(&GetFileVersionInfoSizeW), reinterpret_cast<const void*>(&AlphaBlend),
         reinterpret_cast<const void*>(&WICConvertBitmapSource)}) {

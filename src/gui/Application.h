@@ -1,5 +1,5 @@
 #pragma once
-// The application object: one per process. It owns GDI+, keeps the title and
+// The application object: one per process. It keeps the title and
 // the application-wide cursor, runs the message loop of the main form and
 // shows the standard exception box.
 #include <windows.h>
@@ -66,7 +66,6 @@ class Application {
   bool HandleMessage(MSG& message);
 
   HINSTANCE instance_;
-  GdiplusSession gdiplus_;
   std::wstring title_;
   DpiFunctions dpiCalls_ = LookUpDpiFunctions();
   Form* mainForm_ = nullptr;

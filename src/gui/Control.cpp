@@ -9,7 +9,6 @@
 namespace gui {
 namespace {
 
-constexpr wchar_t kControlProperty[] = L"QarnControl";
 constexpr wchar_t kOwnClass[] = L"QarnControl";
 
 }  // namespace
@@ -60,12 +59,10 @@ void Control::Create(HWND parent, const RECT& bounds, bool visible) {
 
 void Control::Attach(HWND window) {
   window_ = window;
-  ::SetPropW(window, kControlProperty, this);
   if (!StandardClass()) SetWindowObject(window, this);
 }
 
 void Control::Detach() {
-  ::RemovePropW(window_, kControlProperty);
   if (!StandardClass()) SetWindowObject(window_, nullptr);
   if (standardProc_) {
     ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(standardProc_));
@@ -76,7 +73,13 @@ void Control::Detach() {
 }
 
 Control* Control::FromHandle(HWND window) {
-  return window ? static_cast<Control*>(::GetPropW(window, kControlProperty)) : nullptr;
+  // Known by the procedure we gave the window; one of another process or
+  // of a class of someone else's has another, or none we can read.
+  if (!window) return nullptr;
+  const auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC));
+  if (procedure == &OwnClassProc) return static_cast<Control*>(WindowObject(window));
+  if (procedure == &StandardClassProc) return reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  return nullptr;
 }
 
 LRESULT CALLBACK Control::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "gui/Application.h"
 #include "gui/CheckBox.h"
@@ -23,7 +24,6 @@ namespace gui {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"QarnForm";
-constexpr wchar_t kFormProperty[] = L"QarnForm";
 constexpr DWORD kFormStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 constexpr int kDropDownHeight = 240;
@@ -86,6 +86,34 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
       static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
 }
 
+// One window class per window icon, the icons at the system DPI in it: a
+// window has them from its start, where each icon set afterwards makes the
+// window system convert both icons again (twice more under Wine).
+std::wstring FormClassWithIcon(HINSTANCE instance, const DpiFunctions& calls, int iconId) {
+  if (iconId == 0) {
+    RegisterWindowClassOnce(instance, kFormClass, Form::WindowProc);
+    return kFormClass;
+  }
+  const std::wstring name = kFormClass + (L"#" + std::to_wstring(iconId));
+  const int dpi = SystemDpi(calls);
+  auto shared = [&](int metric) {
+    const int size = SystemMetricAt(calls, metric, dpi);
+    // Shared: the system keeps them as long as the class may be used.
+    return static_cast<HICON>(
+        ::LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_SHARED));
+  };
+  RegisterWindowClassOnce(instance, name.c_str(), Form::WindowProc,
+                          ClassIcons{shared(SM_CXICON), shared(SM_CXSMICON)});
+  return name;
+}
+
+RECT WorkArea(HMONITOR monitor) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (monitor && ::GetMonitorInfoW(monitor, &info)) return info.rcWork;
+  return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
 }  // namespace
 
 Form::Form(Application& application, FormSettings settings, const FormDesign& design)
@@ -115,19 +143,38 @@ void Form::DestroyWindowNow() {
 
 void Form::CreateMainWindow() {
   HINSTANCE instance = application_.Instance();
-  RegisterWindowClassOnce(instance, kFormClass, WindowProc);
-  window_ = ::CreateWindowExW(kFormExStyle, kFormClass, settings_.caption.c_str(), kFormStyle, 0, 0,
-                              settings_.clientWidth, settings_.clientHeight, nullptr, nullptr, instance, this);
+  const DpiFunctions& calls = application_.DpiCalls();
+  const std::wstring windowClass = FormClassWithIcon(instance, calls, settings_.iconId);
+  // Made where it shows and at its size for the system DPI, which is the
+  // primary monitor's: moving a window once it is made costs the window
+  // system a second round.
+  dpi_ = SystemDpi(calls);
+  const RECT frame = FrameRect(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), nullptr);
+  window_ = ::CreateWindowExW(kFormExStyle, windowClass.c_str(), settings_.caption.c_str(), kFormStyle, frame.left,
+                              frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                              instance, this);
   if (!window_) throw QarnError(L"Cannot create the window " + settings_.caption);
-  // Sized only now that the window knows its monitor: that monitor's DPI
-  // scales everything (the system DPI where Windows cannot tell).
-  dpi_ = WindowDpi(application_.DpiCalls(), window_);
-  PlaceWindow(nullptr);
-  LoadIcons();
+  // The monitor's DPI scales everything (the system DPI where Windows
+  // cannot tell); on a monitor of another, the window is placed again. So
+  // is a window larger than the screen: Windows cuts one to the screen's
+  // size while it is made, before the form can answer for its size.
+  const int windowDpi = WindowDpi(calls, window_);
+  RECT made{};
+  ::GetWindowRect(window_, &made);
+  const bool cut = made.right - made.left != frameSize_.cx || made.bottom - made.top != frameSize_.cy;
+  if (windowDpi != dpi_) {
+    dpi_ = windowDpi;
+    PlaceWindow(nullptr);
+    LoadIcons();
+  } else if (cut) {
+    PlaceWindow(nullptr);
+  } else {
+    KeepClientAsDesigned();
+  }
   ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(BaseFont()), FALSE);
 }
 
-void Form::PlaceWindow(const RECT* suggested) {
+RECT Form::FrameRect(HMONITOR monitor, const RECT* suggested) {
   const SIZE client{Scale(settings_.clientWidth), Scale(settings_.clientHeight)};
   const SIZE frame = FrameSizeForClient(application_.DpiCalls(), client, kFormStyle, kFormExStyle, dpi_);
   frameSize_ = frame;
@@ -135,25 +182,30 @@ void Form::PlaceWindow(const RECT* suggested) {
   if (suggested) {
     origin = POINT{suggested->left, suggested->top};
   } else {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    RECT work{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    if (::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
-      work = monitor.rcWork;
-    }
+    const RECT work = WorkArea(monitor);
     // Centred; a window larger than the screen keeps its title bar on it,
     // where it can be taken and moved.
     origin.x = std::max<LONG>(work.left, work.left + (work.right - work.left - frame.cx) / 2);
     origin.y = std::max<LONG>(work.top, work.top + (work.bottom - work.top - frame.cy) / 2);
   }
-  ::SetWindowPos(window_, nullptr, origin.x, origin.y, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  return RECT{origin.x, origin.y, origin.x + frame.cx, origin.y + frame.cy};
+}
 
+void Form::PlaceWindow(const RECT* suggested) {
+  const RECT frame = FrameRect(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), suggested);
+  ::SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepClientAsDesigned();
+}
+
+void Form::KeepClientAsDesigned() {
   // Some window managers add a menu-less frame of their own size: make sure
   // the client area is exactly as designed.
+  const SIZE client{Scale(settings_.clientWidth), Scale(settings_.clientHeight)};
   RECT actual;
   ::GetClientRect(window_, &actual);
   if (actual.right != client.cx || actual.bottom != client.cy) {
-    frameSize_ = SIZE{frame.cx + client.cx - actual.right, frame.cy + client.cy - actual.bottom};
+    frameSize_ = SIZE{frameSize_.cx + client.cx - actual.right, frameSize_.cy + client.cy - actual.bottom};
     ::SetWindowPos(window_, nullptr, 0, 0, frameSize_.cx, frameSize_.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -402,7 +454,13 @@ bool Form::MoveFocus(const MSG& message) {
 }
 
 Form* Form::FromHandle(HWND window) {
-  return window ? static_cast<Form*>(::GetPropW(window, kFormProperty)) : nullptr;
+  // Asked for every message the program takes: the window's procedure and
+  // bytes are read in the program itself, where a window property would be
+  // a trip to the window server on some systems.
+  if (!window || reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC)) != &WindowProc) {
+    return nullptr;
+  }
+  return static_cast<Form*>(WindowObject(window));
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -410,13 +468,11 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     auto* self = static_cast<Form*>(create->lpCreateParams);
     self->window_ = window;
-    ::SetPropW(window, kFormProperty, self);
     SetWindowObject(window, self);
   }
   auto* self = static_cast<Form*>(WindowObject(window));
   if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    ::RemovePropW(window, kFormProperty);
     SetWindowObject(window, nullptr);
     return ::DefWindowProcW(window, message, wParam, lParam);
   }

@@ -96,16 +96,22 @@ class Form {
 
   static Form* FromHandle(HWND window);
 
+  // The procedure of the form's window class.
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
  protected:
   // Destroys the window and drops all event handlers; a derived form calls
   // this first in its destructor, while its handlers' targets still exist.
   void DestroyWindowNow();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateMainWindow();
+  // The window's outer rectangle at the DPI of now: at `suggested`, or
+  // centred on the monitor's work area.
+  RECT FrameRect(HMONITOR monitor, const RECT* suggested);
   void PlaceWindow(const RECT* suggested);
+  void KeepClientAsDesigned();
   void LoadIcons();
   void SetFocusCuesHidden(bool hidden);
   bool PressCancel();

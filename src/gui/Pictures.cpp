@@ -1,13 +1,7 @@
 #include "gui/Pictures.h"
 
 #include <objidl.h>
-// GDI+'s headers expect min and max from somewhere.
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-#include <gdiplus.h>
+#include <wincodec.h>
 
 #include <cstring>
 #include <utility>
@@ -40,71 +34,35 @@ IStream* StreamOver(const void* data, std::size_t size) {
   return stream;
 }
 
-// gdiplus.dll and msimg32.dll are not known DLLs: their functions come from
-// the system folder, never from the folder setup.exe runs from. GDI+ is used
-// through its flat functions, since its classes would import them at start.
-template <typename Function>
-Function FromGdiplus(const char* name) {
-  return FindSystemFunction<Function>(L"gdiplus.dll", name);
-}
-
-struct GdiplusFunctions {
-  decltype(&Gdiplus::GdiplusStartup) startup =
-      FromGdiplus<decltype(&Gdiplus::GdiplusStartup)>("GdiplusStartup");
-  decltype(&Gdiplus::GdiplusShutdown) shutdown =
-      FromGdiplus<decltype(&Gdiplus::GdiplusShutdown)>("GdiplusShutdown");
-  decltype(&Gdiplus::DllExports::GdipCreateBitmapFromStream) createBitmapFromStream =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipCreateBitmapFromStream)>(
-          "GdipCreateBitmapFromStream");
-  decltype(&Gdiplus::DllExports::GdipGetImageWidth) getImageWidth =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipGetImageWidth)>("GdipGetImageWidth");
-  decltype(&Gdiplus::DllExports::GdipGetImageHeight) getImageHeight =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipGetImageHeight)>("GdipGetImageHeight");
-  decltype(&Gdiplus::DllExports::GdipBitmapLockBits) bitmapLockBits =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipBitmapLockBits)>("GdipBitmapLockBits");
-  decltype(&Gdiplus::DllExports::GdipBitmapUnlockBits) bitmapUnlockBits =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipBitmapUnlockBits)>("GdipBitmapUnlockBits");
-  decltype(&Gdiplus::DllExports::GdipDisposeImage) disposeImage =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipDisposeImage)>("GdipDisposeImage");
-  decltype(&Gdiplus::DllExports::GdipGetImagePixelFormat) getImagePixelFormat =
-      FromGdiplus<decltype(&Gdiplus::DllExports::GdipGetImagePixelFormat)>("GdipGetImagePixelFormat");
-
-  bool Complete() const {
-    return startup && shutdown && createBitmapFromStream && getImageWidth && getImageHeight &&
-           bitmapLockBits && bitmapUnlockBits && disposeImage && getImagePixelFormat;
-  }
-};
-
-// Null when GDI+ or one of its functions is missing: no picture is decoded.
-const GdiplusFunctions* LoadedGdiplus() {
-  static const GdiplusFunctions functions;
-  return functions.Complete() ? &functions : nullptr;
-}
-
-// GDI+ loads the picture codecs' DLL by name when it first decodes, and not
-// every system limits that load to the system folder (Wine 8 looks beside
-// the program first). Loaded from the system folder beforehand, the name is
-// already taken.
+// windowscodecs.dll is not a known DLL: loaded from the system folder before
+// COM would look for it, so that the name is taken by the system's copy.
 void LoadCodecsFromSystemFolder() {
   static const HMODULE codecs = LoadSystemLibrary(L"windowscodecs.dll");
   static_cast<void>(codecs);
 }
 
-class DecodedBitmap {
- public:
-  DecodedBitmap(const GdiplusFunctions& gdiplus, Gdiplus::GpBitmap* bitmap)
-      : gdiplus_(gdiplus), bitmap_(bitmap) {}
-  ~DecodedBitmap() {
-    if (bitmap_) gdiplus_.disposeImage(bitmap_);
-  }
-  DecodedBitmap(const DecodedBitmap&) = delete;
-  DecodedBitmap& operator=(const DecodedBitmap&) = delete;
-  Gdiplus::GpBitmap* get() const { return bitmap_; }
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
- private:
-  const GdiplusFunctions& gdiplus_;
-  Gdiplus::GpBitmap* bitmap_;
-};
+// Every picture the program carries is a PNG, and its decoder is asked for
+// by name: finding a decoder by the picture's content (as WIC's factory and
+// GDI+ do) reads every codec's registration first, which under Wine costs
+// several times what decoding a whole page's pictures does.
+ComPtr<IWICBitmapDecoder> PngDecoderOver(IStream* stream) {
+  ComPtr<IWICBitmapDecoder> decoder;
+  if (FAILED(::CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_IWICBitmapDecoder,
+                                decoder.put_void())) ||
+      FAILED(decoder->Initialize(stream, WICDecodeMetadataCacheOnDemand))) {
+    return ComPtr<IWICBitmapDecoder>();
+  }
+  return decoder;
+}
+
+bool AllOpaque(const std::uint32_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((pixels[i] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 
 // A top-down 32-bit DIB section and its pixels.
 UniqueBitmap CreatePixelBitmap(int width, int height, void*& pixels) {
@@ -121,59 +79,48 @@ UniqueBitmap CreatePixelBitmap(int width, int height, void*& pixels) {
 
 }  // namespace
 
-GdiplusSession::GdiplusSession() {
-  const GdiplusFunctions* gdiplus = LoadedGdiplus();
-  Gdiplus::GdiplusStartupInput input;
-  if (!gdiplus || gdiplus->startup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
-}
-
-GdiplusSession::~GdiplusSession() {
-  if (token_) LoadedGdiplus()->shutdown(token_);
-}
-
 std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
-  const GdiplusFunctions* gdiplus = LoadedGdiplus();
-  if (!gdiplus || !data || size == 0) return std::nullopt;
+  if (!data || size < sizeof(kPngSignature) || std::memcmp(data, kPngSignature, sizeof(kPngSignature)) != 0) {
+    return std::nullopt;
+  }
   LoadCodecsFromSystemFolder();
+  static const auto convertBitmapSource = FindSystemFunction<decltype(&::WICConvertBitmapSource)>(
+      L"windowscodecs.dll", "WICConvertBitmapSource");
+  if (!convertBitmapSource) return std::nullopt;
+  const UniqueComInit com = InitializeCom();
   const ComPtr<IStream> stream(StreamOver(data, size));
   if (!stream.get()) return std::nullopt;
-  Gdiplus::GpBitmap* created = nullptr;
-  if (gdiplus->createBitmapFromStream(stream.get(), &created) != Gdiplus::Ok) return std::nullopt;
-  DecodedBitmap decoded(*gdiplus, created);
-  if (!decoded.get()) return std::nullopt;
+  const ComPtr<IWICBitmapDecoder> decoder = PngDecoderOver(stream.get());
+  ComPtr<IWICBitmapFrameDecode> frame;
+  if (!decoder.get() || FAILED(decoder->GetFrame(0, frame.put()))) return std::nullopt;
+  ComPtr<IWICBitmapSource> converted;
+  if (FAILED(convertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.get(), converted.put()))) {
+    return std::nullopt;
+  }
   UINT decodedWidth = 0;
   UINT decodedHeight = 0;
-  if (gdiplus->getImageWidth(decoded.get(), &decodedWidth) != Gdiplus::Ok ||
-      gdiplus->getImageHeight(decoded.get(), &decodedHeight) != Gdiplus::Ok) {
+  if (FAILED(converted->GetSize(&decodedWidth, &decodedHeight))) return std::nullopt;
+  // No picture of ours comes near this; a damaged one must not overflow
+  // the sizes below.
+  constexpr UINT kLargestSide = 16384;
+  if (decodedWidth == 0 || decodedHeight == 0 || decodedWidth > kLargestSide || decodedHeight > kLargestSide) {
     return std::nullopt;
   }
   const int width = static_cast<int>(decodedWidth);
   const int height = static_cast<int>(decodedHeight);
-  if (width <= 0 || height <= 0) return std::nullopt;
 
   void* pixels = nullptr;
   UniqueBitmap bitmap = CreatePixelBitmap(width, height, pixels);
   if (!bitmap || !pixels) return std::nullopt;
-
-  Gdiplus::Rect all(0, 0, width, height);
-  Gdiplus::BitmapData locked{};
-  locked.Width = width;
-  locked.Height = height;
-  locked.Stride = width * 4;
-  locked.PixelFormat = PixelFormat32bppPARGB;
-  locked.Scan0 = pixels;
+  ::GdiFlush();
   // Read straight into the DIB section, converted to premultiplied BGRA.
-  if (gdiplus->bitmapLockBits(decoded.get(), &all,
-                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                              PixelFormat32bppPARGB, &locked) != Gdiplus::Ok) {
+  const UINT stride = decodedWidth * 4;
+  if (FAILED(converted->CopyPixels(nullptr, stride, stride * decodedHeight, static_cast<BYTE*>(pixels)))) {
     return std::nullopt;
   }
-  gdiplus->bitmapUnlockBits(decoded.get(), &locked);
-  ::GdiFlush();
-  Gdiplus::PixelFormat format = PixelFormat32bppARGB;
-  const bool opaque = gdiplus->getImagePixelFormat(decoded.get(), &format) == Gdiplus::Ok &&
-                      !Gdiplus::IsAlphaPixelFormat(format);
-  return Picture(std::move(bitmap), static_cast<std::uint32_t*>(pixels), width, height, opaque);
+  auto* bgra = static_cast<std::uint32_t*>(pixels);
+  const bool opaque = AllOpaque(bgra, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  return Picture(std::move(bitmap), bgra, width, height, opaque);
 }
 
 void LoadWindowLibraries() {
@@ -247,6 +194,8 @@ void PictureCache::Prefetch(const std::vector<PictureRequest>& requests) {
   for (const PictureRequest& request : requests) prefetched_.push_back(Prefetched{request, std::nullopt});
   try {
     prefetchThread_ = std::thread([this] {
+      // One apartment for all the thread's decoding.
+      const UniqueComInit com = InitializeCom();
       for (std::size_t i = 0; i < prefetched_.size(); ++i) {
         {
           const std::lock_guard<std::mutex> lock(prefetchMutex_);

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures from PNG resources (type RCDATA), decoded with GDI+ into
-// premultiplied 32-bit bitmaps for AlphaBlend.
+// Pictures from PNG resources (type RCDATA), decoded with the Windows
+// Imaging Component into premultiplied 32-bit bitmaps for AlphaBlend.
 #include <windows.h>
 
 #include <condition_variable>
@@ -19,22 +19,9 @@
 
 namespace gui {
 
-// GDI+ is usable while one of these lives (the application owns one).
-class GdiplusSession {
- public:
-  GdiplusSession();
-  ~GdiplusSession();
-  GdiplusSession(const GdiplusSession&) = delete;
-  GdiplusSession& operator=(const GdiplusSession&) = delete;
-  bool Started() const { return token_ != 0; }
-
- private:
-  ULONG_PTR token_ = 0;
-};
-
 // Loads every DLL the windows and their pictures will want. Called before
-// a second thread exists: a DLL loading on one thread while GDI+ decodes on
-// another has been seen to stall the program for good.
+// a second thread exists: a DLL loading on one thread while another decodes
+// has been seen to stall the program for good.
 void LoadWindowLibraries();
 
 class Picture {
@@ -60,7 +47,8 @@ class Picture {
 // The double-size drawing of picture resource N is resource N + this.
 constexpr int kDoubleSizePictureOffset = 1000;
 
-// std::nullopt when the bytes are not a picture GDI+ can read.
+// std::nullopt when the bytes are not a PNG picture that can be read. Any
+// thread may call it: it enters a COM apartment of its own for the call.
 std::optional<Picture> DecodePicture(const void* data, std::size_t size);
 // std::nullopt when the module has no such RCDATA resource (pictures not
 // built in yet) or it cannot be decoded.
@@ -91,7 +79,7 @@ class PictureCache {
   // Decodes these on a second thread while the window is built, so that
   // the first page's pictures are ready when it is first painted; Get takes
   // them from there (or decodes them itself when that failed). Once per
-  // cache, while a GdiplusSession lives and LoadWindowLibraries was called.
+  // cache, once LoadWindowLibraries was called.
   void Prefetch(const std::vector<PictureRequest>& requests);
   // Waits for the prefetch and lets go of what nobody took (the pictures of
   // controls hidden since).

@@ -4,7 +4,7 @@
 
 namespace gui {
 
-void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, ClassIcons icons) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   if (::GetClassInfoExW(instance, name, &windowClass)) return;
@@ -15,6 +15,8 @@ void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC pr
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = SystemCursor(false);
+  windowClass.hIcon = icons.big;
+  windowClass.hIconSm = icons.small;
   windowClass.lpszClassName = name;
   ::RegisterClassExW(&windowClass);
 }

@@ -3,9 +3,15 @@
 
 namespace gui {
 
+struct ClassIcons {
+  HICON big = nullptr;
+  HICON small = nullptr;
+};
+
 // Registers the layer's window class of that name once per module. Its
-// windows carry one pointer: the object behind them (see WindowObject).
-void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
+// windows carry one pointer: the object behind them (see WindowObject), and
+// show `icons` (none: the system's) until they are given others.
+void RegisterWindowClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, ClassIcons icons = {});
 
 // The object a window of the layer's classes carries. Read on every message:
 // a window property would cost a trip to the window server each time on some

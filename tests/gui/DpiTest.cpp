@@ -227,7 +227,6 @@ TEST(DpiFunctions, EachCallIsLookedUpByNameAndUsedWhenFound) {
 }
 
 TEST(PictureCacheAtDpi, ReducesTheDoubleDrawingAndNeverEnlarges) {
-  GdiplusSession gdiplus;
   PictureCache cache(::GetModuleHandleW(nullptr));
   struct Case {
     int dpi;

@@ -109,6 +109,14 @@ TEST_F(FormTest, EveryRowIsAChildWindowWithItsIdAndCaption) {
   EXPECT_THROW(form.Get<Label>(L"nothing"), QarnError);
   // Pictures lie beneath the controls of their panel.
   EXPECT_EQ(::GetWindow(Child(111), GW_HWNDNEXT), nullptr);
+  EXPECT_EQ(Form::FromHandle(form.Handle()), &form);
+  // A window the layer did not make (it goes with the form) is none of its.
+  HWND stranger = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, form.Handle(), nullptr,
+                                    nullptr, nullptr);
+  ASSERT_NE(stranger, nullptr);
+  EXPECT_EQ(Control::FromHandle(stranger), nullptr);
+  EXPECT_EQ(Form::FromHandle(stranger), nullptr);
+  EXPECT_EQ(Form::FromHandle(Child(112)), nullptr);
 }
 
 // The page shown first is on screen before the others cost a window; they

@@ -21,8 +21,6 @@ const unsigned char kTwoPixels[] = {
 }  // namespace
 
 TEST(DecodePicture, GivesPremultipliedTopDownPixels) {
-  gui::GdiplusSession gdiplus;
-  ASSERT_TRUE(gdiplus.Started());
   const auto picture = gui::DecodePicture(kTwoPixels, sizeof(kTwoPixels));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), 2);
@@ -40,7 +38,6 @@ TEST(DecodePicture, GivesPremultipliedTopDownPixels) {
 }
 
 TEST(DecodePicture, RefusesWhatIsNoPicture) {
-  gui::GdiplusSession gdiplus;
   const char garbage[] = "not a picture at all";
   EXPECT_FALSE(gui::DecodePicture(garbage, sizeof(garbage)));
   EXPECT_FALSE(gui::DecodePicture(kTwoPixels, 20));  // cut short
@@ -48,7 +45,6 @@ TEST(DecodePicture, RefusesWhatIsNoPicture) {
 }
 
 TEST(PictureCache, RemembersAMissingResourceAsNone) {
-  gui::GdiplusSession gdiplus;
   gui::PictureCache cache(::GetModuleHandleW(nullptr));
   EXPECT_EQ(cache.Get(4711), nullptr);  // the test program carries no pictures
   EXPECT_EQ(cache.Get(4711), nullptr);
@@ -56,7 +52,6 @@ TEST(PictureCache, RemembersAMissingResourceAsNone) {
 }
 
 TEST(PictureCache, SharesAPictureWhileHeldAndDecodesItAgainAfter) {
-  gui::GdiplusSession gdiplus;
   gui::PictureCache cache(::GetModuleHandleW(nullptr));
   auto first = cache.Get(9100);  // the test program's own two-pixel picture
   ASSERT_NE(first, nullptr);
@@ -75,7 +70,6 @@ std::vector<std::uint32_t> PixelsOf(const gui::Picture& picture) {
 }
 
 TEST(PictureCache, HandsOutWhatItsPrefetchDecodedAndDecodesTheRestItself) {
-  gui::GdiplusSession gdiplus;
   gui::LoadWindowLibraries();
   gui::PictureCache plain(::GetModuleHandleW(nullptr));
   gui::PictureCache cache(::GetModuleHandleW(nullptr));
@@ -97,7 +91,6 @@ TEST(PictureCache, HandsOutWhatItsPrefetchDecodedAndDecodesTheRestItself) {
 }
 
 TEST(PictureCache, OneGoneBeforeItsPrefetchEndedWaitsForIt) {
-  gui::GdiplusSession gdiplus;
   gui::LoadWindowLibraries();
   for (int round = 0; round < 3; ++round) {
     gui::PictureCache cache(::GetModuleHandleW(nullptr));
@@ -109,7 +102,6 @@ TEST(PictureCache, OneGoneBeforeItsPrefetchEndedWaitsForIt) {
 }
 
 TEST(Picture, TellsOpaquePicturesFromTransparentOnesAndDrawsBothWhole) {
-  gui::GdiplusSession gdiplus;
   gui::PictureCache cache(::GetModuleHandleW(nullptr));
   const auto opaque = cache.Get(9300);
   const auto transparent = cache.Get(9100);

@@ -166,8 +166,9 @@ inline void RestoreState(const ::SavedState& state) { ::RestoreDC(state.dc, stat
 using UniqueSavedState = UniqueAny<SavedState, unique_close::RestoreState>;
 inline UniqueSavedState SaveState(HDC dc) { return UniqueSavedState(SavedState{dc, ::SaveDC(dc)}); }
 
-// One CoInitialize and one CoUninitialize around a call, whatever the first
-// answered: the shortcut writer brackets every call this way.
+// One CoInitialize and, when it was taken, one CoUninitialize around a call
+// (a nested one is cheap): the shortcut writer and the picture decoder
+// bracket every call this way.
 struct ComInit {
   bool entered = false;
   bool operator==(const ComInit& other) const { return entered == other.entered; }
@@ -177,6 +178,7 @@ inline void LeaveCom(const ::ComInit&) { ::CoUninitialize(); }
 }  // namespace unique_close
 using UniqueComInit = UniqueAny<ComInit, unique_close::LeaveCom>;
 inline UniqueComInit InitializeCom() {
-  ::CoInitialize(nullptr);
-  return UniqueComInit(ComInit{true});
+  // A thread already in the multithreaded apartment refuses; it must not be
+  // taken out of it when the call ends.
+  return UniqueComInit(ComInit{SUCCEEDED(::CoInitialize(nullptr))});
 }

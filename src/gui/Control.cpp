@@ -115,6 +115,12 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       OnHotChanged();
       if (onMouseLeave) onMouseLeave();
       break;
+    case WM_NCPAINT:
+      // A window without a frame has nothing to draw outside its client
+      // area, yet the default takes a window DC to draw it: several trips
+      // to the window server per window and paint under Wine.
+      if (!HasFrame()) return 0;
+      break;
     case WM_NCDESTROY: {
       const LRESULT result = DefaultProc(message, wParam, lParam);
       Detach();
@@ -129,6 +135,13 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool Control::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+bool Control::HasFrame() const {
+  constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL;
+  constexpr LONG_PTR kFrameExStyles = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+  return (::GetWindowLongPtrW(window_, GWL_STYLE) & kFrameStyles) != 0 ||
+         (::GetWindowLongPtrW(window_, GWL_EXSTYLE) & kFrameExStyles) != 0;
+}
 
 LRESULT Control::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (standardProc_) return ::CallWindowProcW(standardProc_, window_, message, wParam, lParam);

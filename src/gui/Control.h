@@ -97,6 +97,8 @@ class Control {
   // After a change of DPI, once the new font is set.
   virtual void OnDpiChanged() {}
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // A border, an edge or scroll bars: something to draw outside the client area.
+  bool HasFrame() const;
 
  private:
   static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

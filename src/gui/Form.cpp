@@ -87,8 +87,8 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
 }
 
 // One window class per window icon, the icons at the system DPI in it: a
-// window has them from its start, where each icon set afterwards makes the
-// window system convert both icons again (twice more under Wine).
+// window has them from its start, where each icon set afterwards costs the
+// window system another round (under Wine, converting the icons for X).
 std::wstring FormClassWithIcon(HINSTANCE instance, const DpiFunctions& calls, int iconId) {
   if (iconId == 0) {
     RegisterWindowClassOnce(instance, kFormClass, Form::WindowProc);

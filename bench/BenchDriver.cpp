@@ -229,8 +229,30 @@ struct StartSample {
   std::string failure;
 };
 
+struct ThreadWindowSearch {
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK TakeShownMainWindow(HWND window, LPARAM context) {
+  if (!IsWindowVisible(window) || ClassName(window) == L"#32770") return TRUE;
+  reinterpret_cast<ThreadWindowSearch*>(context)->found = window;
+  return FALSE;
+}
+
+// The shown top-level window of the program's first thread (message boxes
+// aside). Asked only of that thread's windows: enumerating every top-level
+// window of the session at each poll made the observer send the window
+// server about as many requests as the program it times, and the longer
+// the start, the more it was slowed.
+HWND ShownMainWindow(DWORD threadId) {
+  ThreadWindowSearch search;
+  EnumThreadWindows(threadId, TakeShownMainWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // Process start to the first window (for the wizard: its welcome page)
-// on screen with nothing left to paint.
+// on screen with nothing left to paint. What was found is kept: windows do
+// not change while the start is timed.
 StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
   StartSample sample;
   const double started = NowMs();
@@ -240,11 +262,15 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
     return sample;
   }
   HWND window = nullptr;
+  HWND welcome = nullptr;
   const bool painted = PollUntil(
       [&] {
-        window = MainWindow(wizard.Program().Id());
+        if (!window) window = ShownMainWindow(wizard.Program().ThreadId());
         if (!window) return false;
-        if (wizardWelcome && !IsShown(FindControl(window, IDC_WELCOMTS))) return false;
+        if (wizardWelcome) {
+          if (!welcome) welcome = FindControl(window, IDC_WELCOMTS);
+          if (!IsShown(welcome)) return false;
+        }
         return FullyPainted(window);
       },
       30000, 1);

@@ -46,6 +46,22 @@ std::string U8(const std::wstring& text) { return ToUtf8(text); }
 // driver. The focus must be on the page shown either way.
 bool BackFromItsRun(Wizard& wizard) { return BringToFront(wizard.Window()); }
 
+// Types the key that ends the wizard and waits for its end. That late loss
+// of the front can also come between bringing the wizard back and the key,
+// which then reaches no window of it: a person presses again, and so does
+// the driver, but only while the wizard still shows and is not in front. A
+// key the wizard had and ignored still fails.
+bool TypeToExit(Wizard& wizard, WORD key) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!TypeKey(wizard.Window(), key)) return false;
+    if (wizard.WaitForExit(5000)) return true;
+    if (!IsWindowVisible(wizard.Window()) || GetForegroundWindow() == wizard.Window()) {
+      return wizard.WaitForExit();  // it had the key
+    }
+  }
+  return false;
+}
+
 class Keyboard : public FreshMachineTest {};
 
 }  // namespace
@@ -86,8 +102,7 @@ TEST_F(Keyboard, AWholeInstallationWithTheKeysAlone) {
   ASSERT_TRUE(WaitUntil([&] { return !IsChecked(wizard.Control(IDC_RUNINSTALLCB)); }, 3000));
   EXPECT_TRUE(IsChecked(wizard.Control(IDC_RUNEBOOKDESKCB)));
   ASSERT_TRUE(TypeTo(wizard, VK_TAB, IDC_FINISHBTN));
-  ASSERT_TRUE(TypeKey(wizard.Window(), VK_RETURN));
-  ASSERT_TRUE(wizard.WaitForExit());
+  ASSERT_TRUE(TypeToExit(wizard, VK_RETURN));
   EXPECT_EQ(wizard.Program().ExitCode(), 0u);
   EXPECT_TRUE(WaitForMarker(L"數學遊戲樂園.exe", 10000));
   EXPECT_TRUE(FileExists(Desktop() + L"\\" + kSampleEBookShortcut + L".lnk"));
@@ -110,8 +125,7 @@ TEST_F(Keyboard, AWholeRemovalWithTheKeysAlone) {
 
   ASSERT_TRUE(BackFromItsRun(wizard));
   ASSERT_TRUE(FocusComes(wizard, IDC_UNINSTALL_FINISHBTN));
-  ASSERT_TRUE(TypeKey(wizard.Window(), VK_SPACE));
-  ASSERT_TRUE(wizard.WaitForExit());
+  ASSERT_TRUE(TypeToExit(wizard, VK_SPACE));
   EXPECT_EQ(wizard.Program().ExitCode(), 0u);
   std::set<std::wstring> left = FilesBelow(kInstalled);
   EXPECT_TRUE(left.empty() || left == std::set<std::wstring>{L"setup.exe"}) << left.size() << " files left";

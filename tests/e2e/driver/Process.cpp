@@ -14,10 +14,13 @@ Process::Process(const std::wstring& program, const std::wstring& arguments,
   const UniqueHandle thread(info.hThread);
   process_.reset(info.hProcess);
   id_ = info.dwProcessId;
+  threadId_ = info.dwThreadId;
 }
 
-Process::Process(Process&& other) noexcept : process_(std::move(other.process_)), id_(other.id_) {
+Process::Process(Process&& other) noexcept
+    : process_(std::move(other.process_)), id_(other.id_), threadId_(other.threadId_) {
   other.id_ = 0;
+  other.threadId_ = 0;
 }
 
 Process::~Process() {

@@ -20,6 +20,8 @@ class Process {
 
   bool Started() const { return static_cast<bool>(process_); }
   DWORD Id() const { return id_; }
+  // The program's first thread, which makes a wizard's windows.
+  DWORD ThreadId() const { return threadId_; }
   bool Running() const;
   // True when the program ended within the time; its exit code then.
   bool WaitForExit(DWORD milliseconds) const;
@@ -29,4 +31,5 @@ class Process {
  private:
   UniqueHandle process_;
   DWORD id_ = 0;
+  DWORD threadId_ = 0;
 };

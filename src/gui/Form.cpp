@@ -60,23 +60,26 @@ std::set<std::wstring> RowsOnLaterPages(const FormDesign& design) {
   return later;
 }
 
-// The pictures the first paint shows, as their controls will ask for them.
-// The window's thread asks in the design's order and decodes itself what
-// the prefetch has not started: the prefetch takes them from the other end,
-// so that the two meet in the middle.
+// The pictures the first paint shows, in the order the prefetch decodes
+// them. The window's thread asks in the design's order once every control
+// is made, and decodes itself what the prefetch has not started. The first
+// it asks for (the page's background, the largest) is the prefetch's first,
+// begun long before it is wanted; the rest the prefetch takes from the other
+// end, so that the two threads meet in the middle.
 std::vector<PictureRequest> FirstPagePictures(const FormDesign& design, const std::set<std::wstring>& later,
                                               int dpi) {
   std::vector<PictureRequest> requests;
   std::set<std::pair<int, int>> asked;
-  for (auto row = design.rbegin(); row != design.rend(); ++row) {
-    if (later.count(row->name) != 0 || (row->flags & kHidden)) continue;
+  for (const ControlRow& row : design) {
+    if (later.count(row.name) != 0 || (row.flags & kHidden)) continue;
     PictureRequest request{0, dpi, 1};
-    if (row->kind == ControlKind::Picture) request.resourceId = row->pictureId;
-    if (row->kind == ControlKind::PictureButton) request = PictureRequest{row->images.resourceId, dpi, row->images.count};
+    if (row.kind == ControlKind::Picture) request.resourceId = row.pictureId;
+    if (row.kind == ControlKind::PictureButton) request = PictureRequest{row.images.resourceId, dpi, row.images.count};
     if (request.resourceId != 0 && asked.insert({request.resourceId, request.cells}).second) {
       requests.push_back(request);
     }
   }
+  if (requests.size() > 2) std::reverse(requests.begin() + 1, requests.end());
   return requests;
 }
 
@@ -118,12 +121,14 @@ RECT WorkArea(HMONITOR monitor) {
 
 Form::Form(Application& application, FormSettings settings, const FormDesign& design)
     : application_(application), settings_(std::move(settings)), pictures_(application.Instance()) {
-  CreateMainWindow();
-  // Decoded beside the making of the controls, at the window's DPI.
-  // What lies on a page not shown first waits: each window costs start-up
-  // time, and the first page is what the user waits for.
+  // Decoded beside the making of the window and its controls, at the DPI
+  // the window is made for (a window that lands on a monitor of another
+  // decodes its own when drawn). What lies on a page not shown first waits:
+  // each window costs start-up time, and the first page is what the user
+  // waits for.
   const std::set<std::wstring> later = RowsOnLaterPages(design);
-  pictures_.Prefetch(FirstPagePictures(design, later, dpi_));
+  pictures_.Prefetch(FirstPagePictures(design, later, SystemDpi(application.DpiCalls())));
+  CreateMainWindow();
   try {
     Build(design, later);
   } catch (...) {

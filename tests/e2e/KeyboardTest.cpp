@@ -42,9 +42,18 @@ std::string U8(const std::wstring& text) { return ToUtf8(text); }
 
 // The wizard hides for its run and shows itself again. Under Wine a run of
 // a moment can bring it back behind: the loss of the front from hiding
-// arrives after it came back. A person clicks the window then; so does the
-// driver. The focus must be on the page shown either way.
-bool BackFromItsRun(Wizard& wizard) { return BringToFront(wizard.Window()); }
+// arrives after it came back, at times even after the driver brought it
+// forward. A person clicks the window then; so does the driver, until the
+// wizard has stayed in front a moment. The focus must be on the page shown
+// either way.
+bool BackFromItsRun(Wizard& wizard) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (!BringToFront(wizard.Window())) continue;
+    Sleep(300);
+    if (GetForegroundWindow() == wizard.Window()) return true;
+  }
+  return false;
+}
 
 // Types the key that ends the wizard and waits for its end. That late loss
 // of the front can also come between bringing the wizard back and the key,

@@ -92,21 +92,21 @@ UniqueIcon LoadIconOfSize(HINSTANCE instance, int id, int size) {
 // One window class per window icon, the icons at the system DPI in it: a
 // window has them from its start, where each icon set afterwards costs the
 // window system another round (under Wine, converting the icons for X).
-std::wstring FormClassWithIcon(HINSTANCE instance, const DpiFunctions& calls, int iconId) {
-  if (iconId == 0) {
-    RegisterWindowClassOnce(instance, kFormClass, Form::WindowProc);
-    return kFormClass;
+// No icon: the system's, in the plain class.
+std::wstring FormClassWithIcon(HINSTANCE instance, const DpiFunctions& calls, int iconId, int systemDpi) {
+  std::wstring name = kFormClass;
+  ClassIcons icons;
+  if (iconId != 0) {
+    name += L"#" + std::to_wstring(iconId);
+    auto shared = [&](int metric) {
+      const int size = SystemMetricAt(calls, metric, systemDpi);
+      // Shared: the system keeps them as long as the class may be used.
+      return static_cast<HICON>(
+          ::LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_SHARED));
+    };
+    icons = ClassIcons{shared(SM_CXICON), shared(SM_CXSMICON)};
   }
-  const std::wstring name = kFormClass + (L"#" + std::to_wstring(iconId));
-  const int dpi = SystemDpi(calls);
-  auto shared = [&](int metric) {
-    const int size = SystemMetricAt(calls, metric, dpi);
-    // Shared: the system keeps them as long as the class may be used.
-    return static_cast<HICON>(
-        ::LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_SHARED));
-  };
-  RegisterWindowClassOnce(instance, name.c_str(), Form::WindowProc,
-                          ClassIcons{shared(SM_CXICON), shared(SM_CXSMICON)});
+  RegisterWindowClassOnce(instance, name.c_str(), Form::WindowProc, icons);
   return name;
 }
 
@@ -121,13 +121,16 @@ RECT WorkArea(HMONITOR monitor) {
 
 Form::Form(Application& application, FormSettings settings, const FormDesign& design)
     : application_(application), settings_(std::move(settings)), pictures_(application.Instance()) {
+  // The window is made for the system DPI, which is the primary monitor's;
+  // it is checked against the window's own once it is made.
+  dpi_ = SystemDpi(application_.DpiCalls());
   // Decoded beside the making of the window and its controls, at the DPI
   // the window is made for (a window that lands on a monitor of another
   // decodes its own when drawn). What lies on a page not shown first waits:
   // each window costs start-up time, and the first page is what the user
   // waits for.
   const std::set<std::wstring> later = RowsOnLaterPages(design);
-  pictures_.Prefetch(FirstPagePictures(design, later, SystemDpi(application.DpiCalls())));
+  pictures_.Prefetch(FirstPagePictures(design, later, dpi_));
   CreateMainWindow();
   try {
     Build(design, later);
@@ -149,11 +152,9 @@ void Form::DestroyWindowNow() {
 void Form::CreateMainWindow() {
   HINSTANCE instance = application_.Instance();
   const DpiFunctions& calls = application_.DpiCalls();
-  const std::wstring windowClass = FormClassWithIcon(instance, calls, settings_.iconId);
-  // Made where it shows and at its size for the system DPI, which is the
-  // primary monitor's: moving a window once it is made costs the window
-  // system a second round.
-  dpi_ = SystemDpi(calls);
+  const std::wstring windowClass = FormClassWithIcon(instance, calls, settings_.iconId, dpi_);
+  // Made where it shows and at its size for the system DPI: moving a window
+  // once it is made costs the window system a second round.
   const RECT frame = FrameRect(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), nullptr);
   window_ = ::CreateWindowExW(kFormExStyle, windowClass.c_str(), settings_.caption.c_str(), kFormStyle, frame.left,
                               frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,

@@ -106,6 +106,7 @@ class Form {
 
  private:
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  // Made at dpi_ (the system DPI), then placed again at the window's own.
   void CreateMainWindow();
   // The window's outer rectangle at the DPI of now: at `suggested`, or
   // centred on the monitor's work area.

@@ -34,11 +34,13 @@ IStream* StreamOver(const void* data, std::size_t size) {
   return stream;
 }
 
-// windowscodecs.dll is not a known DLL: loaded from the system folder before
-// COM would look for it, so that the name is taken by the system's copy.
-void LoadCodecsFromSystemFolder() {
-  static const HMODULE codecs = LoadSystemLibrary(L"windowscodecs.dll");
-  static_cast<void>(codecs);
+// windowscodecs.dll is not a known DLL: taken from the system folder with
+// its first function, before COM would look for it by name, so that the
+// name is the system's copy's.
+decltype(&::WICConvertBitmapSource) ConvertBitmapSource() {
+  static const auto convert =
+      FindSystemFunction<decltype(&::WICConvertBitmapSource)>(L"windowscodecs.dll", "WICConvertBitmapSource");
+  return convert;
 }
 
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -83,9 +85,7 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
   if (!data || size < sizeof(kPngSignature) || std::memcmp(data, kPngSignature, sizeof(kPngSignature)) != 0) {
     return std::nullopt;
   }
-  LoadCodecsFromSystemFolder();
-  static const auto convertBitmapSource = FindSystemFunction<decltype(&::WICConvertBitmapSource)>(
-      L"windowscodecs.dll", "WICConvertBitmapSource");
+  const auto convertBitmapSource = ConvertBitmapSource();
   if (!convertBitmapSource) return std::nullopt;
   const UniqueComInit com = InitializeCom();
   const ComPtr<IStream> stream(StreamOver(data, size));
@@ -124,7 +124,7 @@ std::optional<Picture> DecodePicture(const void* data, std::size_t size) {
 }
 
 void LoadWindowLibraries() {
-  LoadCodecsFromSystemFolder();
+  ConvertBitmapSource();
   for (const wchar_t* library : {L"comctl32.dll", L"msimg32.dll", L"version.dll"}) LoadSystemLibrary(library);
 }
 

@@ -10,7 +10,7 @@ std::optional<std::wstring> RunLoadSequenceForMessage(const std::wstring& folder
                                                       const std::function<void()>& onLoaded,
                                                       const std::function<void()>& onFailed) {
   try {
-    const std::wstring text = ReadTextFile(CombinePath(folder, L"qarn.mdb"));
+    const std::wstring text = ReadTextFile(CombinePath(folder, kDescriptionFileName));
     if (ParseJson(info, text)) {
       if (onLoaded) onLoaded();
     } else {

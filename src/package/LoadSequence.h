@@ -6,6 +6,9 @@
 
 struct TPackageInfo;
 
+// The description's file name, in the disc's folder and in the install folder.
+inline constexpr wchar_t kDescriptionFileName[] = L"qarn.mdb";
+
 // Reads CombinePath(folder, "qarn.mdb") into `info`, then calls onLoaded or
 // onFailed. An error raised anywhere in there (including by the callbacks)
 // is caught: the result is then the text of the load-error box

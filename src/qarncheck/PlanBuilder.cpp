@@ -266,6 +266,7 @@ class Builder {
       switch (step.action) {
         case RemovalStep::Action::kDeleteTree:
           Judge(shown, request_.machine.mustSurvive);
+          if (!step.keep.empty()) shown.note = L"all but " + step.keep + L", which goes last";
           removed.push_back(step.path);
           break;
         case RemovalStep::Action::kDeleteFile:

@@ -23,6 +23,10 @@ bool IsCdromPath(const std::wstring& path);
 bool IsReadOnlyVolume(const std::wstring& path);
 
 int ShellDeletePath(const std::wstring& path, HWND owner);
+// ShellDeletePath of everything in the folder `path` but `keep` and the real
+// folders that lead to it; the whole tree when `keep` is not inside it. The
+// guard judges `path` first: a refused tree loses nothing at all.
+int ShellDeletePathKeeping(const std::wstring& path, const std::wstring& keep, HWND owner);
 int ShellCopyTree(const std::wstring& from, const std::wstring& to, HWND owner);
 // Copies one file so that the destination is only ever the old file or the
 // whole new one: the copy is made under a temporary name beside it and put

@@ -6,6 +6,7 @@
 #include "package/CombinePath.h"
 #include "package/Description.h"
 #include "package/PackageInfo.h"
+#include "uninstall/DescriptionLast.h"
 #include "uninstall/RemovalTargets.h"
 
 namespace {
@@ -29,6 +30,9 @@ class Planner {
       // What the run deleted before this entry stays deleted.
       plan_.error = CurrentExceptionMessage();
     }
+    // Deleted earlier, the description would leave a removal cut short with
+    // no way to be started again, and its shortcuts on the desktop for good.
+    DeleteDescriptionLast(plan_.steps, DescriptionFile(setting_.expand));
     return std::move(plan_);
   }
 

@@ -24,6 +24,9 @@ struct RemovalStep {
   std::wstring conditionPath;  // the path the condition tests (often `path`)
   // Which list and element the step comes from ("copy_files[0]", "folder").
   std::wstring origin;
+  // A tree deletion leaves this file inside it, with the folders that lead
+  // to it, for a later step (the description, deleted last).
+  std::wstring keep;
 };
 
 struct RemovalPlan {
@@ -42,5 +45,6 @@ struct RemovalSetting {
 
 // Everything after the running-program guard: copied files, copied folders,
 // the install folder, the listed shortcuts and the groups they leave empty,
-// the e-book shortcut.
+// the e-book shortcut; then the description the removal read, and what its
+// folders still hold.
 RemovalPlan PlanRemoval(const TPackageInfo& info, const RemovalSetting& setting);

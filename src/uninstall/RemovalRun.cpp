@@ -18,8 +18,8 @@ namespace {
 // Every tree deletion goes through ShellDeletePath, whose guard refuses drive
 // roots, relative paths, dot segments and the system's own folders; a refused
 // or failed deletion is passed over, as any failed deletion is.
-void DeleteTree(const std::wstring& path, const RemovalRunWindow& window) {
-  ShellDeletePath(path, window.Handle());
+void DeleteTree(const RemovalStep& step, const RemovalRunWindow& window) {
+  ShellDeletePathKeeping(step.path, step.keep, window.Handle());
 }
 
 // The plain one-file delete, under the tree guard's rules for the path itself
@@ -62,7 +62,7 @@ void CarryOut(const RemovalStep& step, const RemovalRunWindow& window) {
   if (!ConditionHolds(step)) return;
   switch (step.action) {
     case RemovalStep::Action::kDeleteTree:
-      DeleteTree(step.path, window);
+      DeleteTree(step, window);
       break;
     case RemovalStep::Action::kDeleteFile:
       DeleteSingleFile(step.path);

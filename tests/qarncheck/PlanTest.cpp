@@ -172,7 +172,8 @@ TEST(QarnCheckPlan, TheJsonNamesEveryStepInTheOrderTheRunsAct) {
   EXPECT_NE(StepWith(install, "log", "C:\\禾嶺數學\\yyyyMMddhhnnss.log"), nullptr) << result.out;
 
   // The removal: the copies, the install folder, only the named shortcuts,
-  // the groups once empty, the e-book shortcut; every deletion judged.
+  // the groups once empty, the e-book shortcut, then the description and the
+  // rest of its folder; every deletion judged.
   std::vector<std::string> deleted;
   for (const JsonValue& step : removal.items) {
     EXPECT_EQ(step.Member("action")->text, "delete");
@@ -184,7 +185,11 @@ TEST(QarnCheckPlan, TheJsonNamesEveryStepInTheOrderTheRunsAct) {
                          "E:\\禾嶺數學\\讀本.exe", "E:\\禾嶺數學\\book", "E:\\禾嶺數學",
                          desktop + "\\數學.lnk", desktop + "\\禾嶺\\課本.lnk", desktop + "\\禾嶺",
                          programs + "\\禾嶺數學\\數學.lnk", programs + "\\禾嶺數學",
-                         desktop + "\\數學電子書.lnk"}));
+                         desktop + "\\數學電子書.lnk", "E:\\禾嶺數學\\qarn.mdb", "E:\\禾嶺數學"}));
+  // The description the removal reads goes last: a removal cut short can be run again.
+  const JsonValue& kept = removal.items[2];
+  ASSERT_NE(kept.Member("note"), nullptr);
+  EXPECT_EQ(kept.Member("note")->text, "all but E:\\禾嶺數學\\qarn.mdb, which goes last");
 }
 
 TEST(QarnCheckPlan, ARefusedDeletionSaysSoAndWhy) {

@@ -1,6 +1,11 @@
 #include <windows.h>
 
+#include <optional>
+#include <vector>
+
+#include "base/win/Unique.h"
 #include "sysops/FileSystem.h"
+#include "sysops/LeftCopy.h"
 #include "sysops/Qarnfileop.h"
 #include "sysops/TemporaryName.h"
 
@@ -16,14 +21,63 @@ void DiscardTemporary(const std::wstring& temporary) {
   DeleteFileW(temporary.c_str());
 }
 
+std::optional<LONGLONG> SizeOf(HANDLE file) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+UniqueFileHandle OpenToRead(const std::wstring& path) {
+  return UniqueFileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+// A plain file under our temporary name that holds only the start of this
+// copy (LeftCopy.h): what a copy of this destination cut short left.
+bool IsLeftCopyOf(const std::wstring& temporary, const std::wstring& source) {
+  const DWORD attributes = GetFileAttributesW(temporary.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+    return false;
+  }
+  const UniqueFileHandle left = OpenToRead(temporary);
+  const UniqueFileHandle original = OpenToRead(source);
+  if (!left || !original) return false;
+  const std::optional<LONGLONG> leftSize = SizeOf(left.get());
+  const std::optional<LONGLONG> sourceSize = SizeOf(original.get());
+  if (!leftSize || !sourceSize || *leftSize > *sourceSize) return false;
+  constexpr DWORD kChunk = 64 * 1024;
+  std::vector<char> leftBytes(kChunk);
+  std::vector<char> sourceBytes(kChunk);
+  LeftCopyCheck check;
+  for (LONGLONG done = 0; done < *leftSize && check.Holds();) {
+    DWORD leftRead = 0;
+    DWORD sourceRead = 0;
+    if (!ReadFile(left.get(), leftBytes.data(), kChunk, &leftRead, nullptr) ||
+        !ReadFile(original.get(), sourceBytes.data(), leftRead, &sourceRead, nullptr) ||
+        leftRead == 0 || sourceRead != leftRead) {
+      return false;
+    }
+    check.Feed(leftBytes.data(), sourceBytes.data(), leftRead);
+    done += leftRead;
+  }
+  return check.Holds();
+}
+
 // The whole copy under a fresh name beside the destination, or empty when
 // the copy failed (nothing of it is left then).
 std::wstring CopyToTemporary(const std::wstring& source, const std::wstring& destination) {
   for (unsigned attempt = 1; attempt <= kTemporaryNameAttempts; ++attempt) {
     const std::wstring temporary = TemporaryNameBeside(destination, attempt);
-    // A file of that name may be anyone's: it is neither overwritten nor
-    // deleted.
-    if (GetFileAttributesW(temporary.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+    if (GetFileAttributesW(temporary.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      // A copy of this destination cut short left it: it would stay for good otherwise.
+      if (IsLeftCopyOf(temporary, source)) {
+        DiscardTemporary(temporary);
+      }
+      // Any other file of that name may be anyone's: it is neither
+      // overwritten nor deleted.
+      if (GetFileAttributesW(temporary.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+    }
     if (CopyFileW(source.c_str(), temporary.c_str(), TRUE)) return temporary;
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;

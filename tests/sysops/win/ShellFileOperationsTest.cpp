@@ -211,3 +211,49 @@ TEST(DeleteRefusal, LetsShortcutsAndGroupsInsideTheDesktopAndProgramsGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellFileOperations, DeleteKeepingLeavesTheFileAndTheFoldersThatLeadToItOnly) {
+  const std::wstring app = scratch / L"app";
+  WriteTextFile(app + L"\\reader.exe", "program");
+  WriteTextFile(app + L"\\qarn.mdb", "description");
+  WriteTextFile(app + L"\\book\\page.txt", "page");
+  WriteTextFile(app + L"\\data\\inner\\keep.me", "kept");
+  WriteTextFile(app + L"\\data\\inner\\other.txt", "other");
+  WriteTextFile(app + L"\\data\\x.txt", "x");
+
+  EXPECT_EQ(ShellDeletePathKeeping(app, app + L"\\qarn.mdb", nullptr), 0);
+  EXPECT_EQ(ReadWholeFile(app + L"\\qarn.mdb"), "description");
+  EXPECT_FALSE(Exists(app + L"\\reader.exe"));
+  EXPECT_FALSE(Exists(app + L"\\book"));
+  EXPECT_FALSE(Exists(app + L"\\data"));
+
+  // Deeper down, named with other letters, from a tree with a trailing backslash.
+  WriteTextFile(app + L"\\data\\inner\\keep.me", "kept");
+  WriteTextFile(app + L"\\data\\inner\\other.txt", "other");
+  WriteTextFile(app + L"\\data\\x.txt", "x");
+  EXPECT_EQ(ShellDeletePathKeeping(app + L"\\", scratch / L"APP\\DATA\\inner\\keep.me", nullptr), 0);
+  EXPECT_EQ(ReadWholeFile(app + L"\\data\\inner\\keep.me"), "kept");
+  EXPECT_FALSE(Exists(app + L"\\data\\inner\\other.txt"));
+  EXPECT_FALSE(Exists(app + L"\\data\\x.txt"));
+  EXPECT_FALSE(Exists(app + L"\\qarn.mdb"));
+
+  // A file to keep outside the tree: the tree goes whole, as ShellDeletePath deletes it.
+  EXPECT_EQ(ShellDeletePathKeeping(app, scratch / L"elsewhere\\qarn.mdb", nullptr), 0);
+  EXPECT_FALSE(Exists(app));
+}
+
+TEST_F(ShellFileOperations, DeleteKeepingOfARefusedTreeLosesNothing) {
+  // The user's profile holds a file of that name: the guard refuses the
+  // profile, so nothing beside the file may go either.
+  const std::wstring profile = GetSpecialFolderPath(nullptr, CSIDL_PROFILE);
+  ASSERT_FALSE(profile.empty());
+  const std::wstring marker = profile + L"\\qarn-keeping-marker.txt";
+  WriteTextFile(marker, "the user's");
+  EXPECT_EQ(ShellDeletePathKeeping(profile, profile + L"\\qarn.mdb", nullptr), kDeleteRefused);
+  EXPECT_EQ(ReadWholeFile(marker), "the user's");
+  DeleteFileW(marker.c_str());
+}
+
+}  // namespace

@@ -99,6 +99,39 @@ TEST_F(WholeFileCopy, FilesAlreadyUnderTheTemporaryNamesAreNeverTouched) {
   EXPECT_EQ(NamesIn(destFolder), (std::set<std::wstring>{L"file.txt", L"~qarn1.tmp", L"~qarn2.tmp"}));
 }
 
+TEST_F(WholeFileCopy, WhatACopyCutShortLeftGoesButNoOtherFileOfThatName) {
+  struct Case {
+    std::string left;  // under ~qarn1.tmp
+    bool goes;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"", true},                       // the program ended as the copy began
+      {"new con", true},                // ... while it wrote
+      {"new con\0\0\0\0"s, true},      // ... into a file given its full size first
+      {"new content", true},            // ... before the whole copy was put in place
+      {"new content, and more", false},  // longer than the source: not a copy of it
+      {"the user's", false},
+      {"new cont\0nt"s, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    const std::wstring left = destFolder + L"\\~qarn1.tmp";
+    WriteTextFile(left, c.left);
+    ASSERT_TRUE(SetFileAttributesW(left.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(CopyFileWhole(source, destination));
+    EXPECT_EQ(ReadWholeFile(destination), "new content");
+    if (c.goes) {
+      EXPECT_EQ(NamesIn(destFolder), std::set<std::wstring>{L"file.txt"});
+    } else {
+      EXPECT_EQ(ReadWholeFile(left), c.left);
+      EXPECT_EQ(NamesIn(destFolder), (std::set<std::wstring>{L"file.txt", L"~qarn1.tmp"}));
+      SetFileAttributesW(left.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(left.c_str());
+    }
+  }
+}
+
 TEST_F(WholeFileCopy, AFolderInTheDestinationsPlaceStaysAndNothingIsCopied) {
   WriteTextFile(destination + L"\\inside.txt", "kept");
   EXPECT_FALSE(CopyFileWhole(source, destination));

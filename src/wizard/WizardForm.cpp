@@ -17,7 +17,11 @@ void WizardForm::SetWindowMembers(const WindowMembers& members) {
 
 void WizardForm::LoadDescription(const std::function<void()>& onLoaded,
                                  const std::function<void()>& onFailed) {
-  if (const auto error = RunLoadSequence(appPath, packageInfo, onLoaded, onFailed)) {
+  const auto loaded = [&] {
+    descriptionLoaded_ = true;
+    if (onLoaded) onLoaded();
+  };
+  if (const auto error = RunLoadSequence(appPath, packageInfo, loaded, onFailed)) {
     gui::ShowWarning(*error);
     endedByLoadError_ = true;
     App().Terminate();
@@ -26,6 +30,10 @@ void WizardForm::LoadDescription(const std::function<void()>& onLoaded,
 
 std::wstring WizardForm::ExpandPlaceholders(const std::wstring& templateText) const {
   return ::ExpandPlaceholders(templateText, ExpansionContext{appPath, cdDrive, installDrive, &packageInfo});
+}
+
+std::wstring WizardForm::PackageFolderName() const {
+  return descriptionLoaded_ && !endedByLoadError_ ? ExpandPlaceholders(L"[folder]") : L"";
 }
 
 void WizardForm::PointWithHand(std::initializer_list<gui::Control*> controls) {

@@ -23,6 +23,9 @@ class WizardForm : public gui::Form {
 
   // Expands a description text with this window's members as they are now.
   std::wstring ExpandPlaceholders(const std::wstring& templateText) const;
+  // The name of the package's install folder ("[folder]" expanded); empty
+  // when no description was loaded.
+  std::wstring PackageFolderName() const;
 
   void BTNMouseEnter();
   void BTNMouseLeave();
@@ -44,6 +47,7 @@ class WizardForm : public gui::Form {
 
  private:
   bool endedByLoadError_ = false;
+  bool descriptionLoaded_ = false;
 };
 
 // The wizard window as a run sees it; each window adds what its run's

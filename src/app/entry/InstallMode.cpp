@@ -3,7 +3,7 @@
 
 TForm1* Form1 = nullptr;
 
-std::unique_ptr<gui::Form> CreateInstallForm(gui::Application& application) {
+std::unique_ptr<WizardForm> CreateInstallForm(gui::Application& application) {
   auto form = std::make_unique<TForm1>(application, DefaultInstallFormEnvironment());
   Form1 = form.get();
   return form;

@@ -6,6 +6,7 @@
 
 #include "gui/Application.h"
 #include "gui/Form.h"
+#include "wizard/WizardForm.h"
 
 class TForm1;
 class TForm2;
@@ -19,7 +20,7 @@ extern TForm2* Form2;
 
 // Creates Form1, the install wizard, with the real program, system and
 // installation run.
-std::unique_ptr<gui::Form> CreateInstallForm(gui::Application& application);
+std::unique_ptr<WizardForm> CreateInstallForm(gui::Application& application);
 
 // Creates Form2, the uninstall wizard, for the folder in removeArgument.
-std::unique_ptr<gui::Form> CreateUninstallForm(gui::Application& application);
+std::unique_ptr<WizardForm> CreateUninstallForm(gui::Application& application);

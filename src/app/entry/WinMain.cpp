@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include "app/ModeSelection.h"
+#include "app/RunKey.h"
 #include "app/entry/MainForms.h"
+#include "app/entry/OneRunAtATime.h"
 #include "gui/Application.h"
 
 namespace {
@@ -23,13 +25,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
     application.Initialize();
     const ModeDecision mode = SelectMode(ArgumentsFromCommandLine(::GetCommandLineW()));
-    std::unique_ptr<gui::Form> mainForm;
+    std::unique_ptr<WizardForm> mainForm;
     const MainFormNames names;
     if (mode.uninstall) {
       removeArgument = mode.removeArgument;
       mainForm = CreateUninstallForm(application);
     } else {
       mainForm = CreateInstallForm(application);
+    }
+    // Two runs of one package would copy over each other and both log
+    // failures: a second start shows the first and does nothing itself.
+    const PackageRunLock runLock(RunObjectName(mainForm->PackageFolderName()));
+    if (runLock.HeldElsewhere()) {
+      runLock.BringTheOtherToFront();
+      return 0;
     }
     // A top-level window without owner: it has its own taskbar button.
     application.SetMainForm(mainForm.get());

@@ -34,9 +34,10 @@ void DeleteDescriptionLast(std::vector<RemovalStep>& steps, const std::wstring& 
     }
     ordered.push_back(std::move(step));
   }
-  if (origin.empty() && trees.empty()) return;
-  ordered.push_back({RemovalStep::Action::kDeleteTree, description, RemovalStep::Condition::kFileExists,
-                     description, origin.empty() ? L"description" : origin});
-  for (RemovalStep& tree : trees) ordered.push_back(std::move(tree));
+  if (!origin.empty() || !trees.empty()) {
+    ordered.push_back({RemovalStep::Action::kDeleteTree, description, RemovalStep::Condition::kFileExists,
+                       description, origin.empty() ? L"description" : origin});
+    for (RemovalStep& tree : trees) ordered.push_back(std::move(tree));
+  }
   steps = std::move(ordered);
 }

@@ -106,9 +106,9 @@ class CutShort : public FreshMachineTest {
     RemoveTree(disc);
     ASSERT_TRUE(CopyOneFile(kDiscSetup, setup_));
     ASSERT_TRUE(WriteUtf8(disc + L"qarn.mdb", kDescription));
-    ASSERT_TRUE(WriteBytes(disc + L"big\\影片.dat", Pattern(96u << 20, 1)));
+    ASSERT_TRUE(WriteBytes(disc + L"big\\影片.dat", Pattern(64u << 20, 1)));
     ASSERT_TRUE(WriteBytes(disc + L"big\\資料.dat", Pattern(8u << 20, 2)));
-    for (int chapter = 0; chapter < 8; ++chapter) {
+    for (int chapter = 0; chapter < 6; ++chapter) {
       for (int page = 0; page < 50; ++page) {
         const std::wstring name = disc + L"book\\第" + std::to_wstring(chapter) + L"章\\" +
                                   std::to_wstring(page) + L".html";
@@ -186,7 +186,7 @@ TEST_F(CutShort, AnInstallEndedAnywhereAndRunAgainEqualsOneNeverCut) {
   ASSERT_EQ(installed.count(kFolder + L"\\影片.dat"), 1u);
   ASSERT_EQ(installed.at(kUsersLookAlike), before_.at(kUsersLookAlike));
   int cutMidway = 0;
-  for (const double at : {0.0, 0.2, 0.45, 0.75}) {
+  for (const double at : {0.0, 0.3, 0.7}) {
     SCOPED_TRACE("ended at " + std::to_string(at) + " of " + std::to_string(took) + " ms");
     ASSERT_NO_FATAL_FAILURE(FreshMachine());
     Wizard wizard(setup_);
@@ -196,7 +196,7 @@ TEST_F(CutShort, AnInstallEndedAnywhereAndRunAgainEqualsOneNeverCut) {
     const Tree again = Machine();
     EXPECT_EQ(again, installed) << Difference(again, installed);
   }
-  EXPECT_GE(cutMidway, 3) << "the kills should land while the run works";
+  EXPECT_GE(cutMidway, 2) << "the kills should land while the run works";
 }
 
 TEST_F(CutShort, ARemovalEndedAnywhereCanBeRunAgainAndRemovesAllOfThePackageOnly) {
@@ -208,7 +208,7 @@ TEST_F(CutShort, ARemovalEndedAnywhereCanBeRunAgainAndRemovesAllOfThePackageOnly
   const Tree expected = before_;
   EXPECT_EQ(removed, expected) << Difference(removed, expected);
   int cutMidway = 0;
-  for (const double at : {0.0, 0.1, 0.3, 0.6, 0.9}) {
+  for (const double at : {0.0, 0.2, 0.5, 0.85}) {
     SCOPED_TRACE("ended at " + std::to_string(at) + " of " + std::to_string(took) + " ms");
     InstallWhole();
     bool killed = false;

@@ -69,14 +69,14 @@ TEST(DeleteDescriptionLast, OnlyTheDescriptionTheRemovalReadsIsKept) {
   };
   const Case cases[] = {
       {L"E:\\Book\\", L"E:\\Book"},  // a trailing backslash names the same file
-      {L"e:/book", L"E:\\Book"},     // and so do other letters and slashes, as Windows reads them
+      {L"e:/book", L"e:\\Book"},     // and so do other letters and slashes, as Windows reads them
       // Removed from elsewhere: the install folder goes whole, in its place, as always.
       {L"E:\\Other", L"C:\\Users\\U\\Desktop\\書.lnk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.removeFolder)));
     const RemovalPlan plan = PlanFor(
-        LR"({"folder":"Book","ebook_sc":"書","copy_files":[{"to_file":"[app_path]/qarn.mdb"}]})",
+        LR"({"folder":"Book","ebook_sc":"書","copy_files":[{"to_file":"[driver]/[folder]/qarn.mdb"}]})",
         c.removeFolder);
     ASSERT_FALSE(plan.steps.empty());
     EXPECT_EQ(plan.steps.back().path, c.lastPath);

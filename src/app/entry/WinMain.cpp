@@ -6,6 +6,7 @@
 #include "app/entry/MainForms.h"
 #include "app/entry/OneRunAtATime.h"
 #include "gui/Application.h"
+#include "sysops/Qarnfileop.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ struct MainFormNames {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  // Every layer loads its DLLs before the window layer starts a second thread.
+  LoadSystemOperationLibraries();
   gui::Application application(instance);
   try {
     application.Initialize();

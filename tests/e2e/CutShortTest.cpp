@@ -130,45 +130,37 @@ class CutShort : public FreshMachineTest {
     before_ = Machine();
   }
 
-  // The installation to E: through the wizard; its time from its first
-  // effect on disk to the finish page.
-  DWORD InstallWhole() {
+  // The installation to E: through the wizard, to its end.
+  void InstallWhole() {
     Wizard wizard(setup_);
     EXPECT_TRUE(StartInstall(wizard, L"E:\\"));
-    EXPECT_TRUE(WaitUntil([] { return FolderExists(kFolder); }, 30000)) << "the install folder";
-    const DWORD started = GetTickCount();
     EXPECT_TRUE(wizard.WaitForPage(IDC_FINISHTS, 180000)) << Describe(wizard.WaitForBox(0));
-    const DWORD took = GetTickCount() - started;
     EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
     wizard.ClickOn(IDC_FINISHBTN);
     EXPECT_TRUE(wizard.WaitForExit());
-    return took;
   }
 
-  // `setup.exe remove E:\禾嶺長跑` from the disc, through to its finish page;
-  // its time from its first effect on disk.
-  DWORD RemoveWhole() {
+  // `setup.exe remove E:\禾嶺長跑` from the disc, through to its finish page.
+  void RemoveWhole() {
     Wizard wizard(setup_, L"remove " + kFolder);
     EXPECT_TRUE(wizard.WaitForPage(IDC_FIRSTTS)) << "the uninstall window with the description read";
     EXPECT_TRUE(wizard.Shown(IDC_BTNREMOVE));
     wizard.ClickOn(IDC_BTNREMOVE);
-    EXPECT_TRUE(WaitUntil([] { return !FileExists(kFolder + L"\\setup.exe"); }, 30000))
-        << "the first deletion";
-    const DWORD started = GetTickCount();
     EXPECT_TRUE(wizard.WaitForPage(IDC_SECONDTS, 120000)) << Describe(wizard.WaitForBox(0));
-    const DWORD took = GetTickCount() - started;
     EXPECT_TRUE(wizard.Boxes().empty()) << Describe(wizard.WaitForBox(0));
     wizard.ClickOn(IDC_UNINSTALL_FINISHBTN);
     EXPECT_TRUE(wizard.WaitForExit());
-    return took;
   }
 
-  // Ends the program `delay` ms after `firstEffect` holds; false when the
-  // run had ended before (the kill then proves nothing).
-  static bool KillAfter(Wizard& wizard, const std::function<bool()>& firstEffect, DWORD delay) {
-    EXPECT_TRUE(WaitUntil(firstEffect, 30000)) << "the run's first effect on disk";
+  // Ends the program `delay` ms after `effect` holds on disk (watched
+  // closely: some effects last a moment only); false when the run had
+  // ended before, or the effect never came (the kill then proves nothing).
+  static bool KillAfter(Wizard& wizard, const std::function<bool()>& effect, DWORD delay) {
+    const ULONGLONG end = GetTickCount64() + 60000;
+    bool seen = false;
+    while (!(seen = effect()) && wizard.Program().Running() && GetTickCount64() < end) Sleep(2);
     Sleep(delay);
-    const bool running = wizard.Program().Running() && !wizard.Shown(IDC_FINISHTS) &&
+    const bool running = seen && wizard.Program().Running() && !wizard.Shown(IDC_FINISHTS) &&
                          !wizard.Shown(IDC_SECONDTS);
     wizard.Program().Kill();
     return running;
@@ -180,46 +172,68 @@ class CutShort : public FreshMachineTest {
 
 }  // namespace
 
+// Where a run is, told by what it has done on disk so far.
+struct KillPoint {
+  const char* where;
+  std::function<bool()> effect;
+  DWORD delay;
+};
+
 TEST_F(CutShort, AnInstallEndedAnywhereAndRunAgainEqualsOneNeverCut) {
-  const DWORD took = InstallWhole();
+  InstallWhole();
   const Tree installed = Machine();
   ASSERT_EQ(installed.count(kFolder + L"\\影片.dat"), 1u);
   ASSERT_EQ(installed.at(kUsersLookAlike), before_.at(kUsersLookAlike));
+  const KillPoint points[] = {
+      {"its first effect", [] { return FolderExists(kFolder); }, 0},
+      {"the large file half copied", [] { return FileExists(kFolder + L"\\~qarn1.tmp"); }, 0},
+      {"the folder copy under way", [] { return FolderExists(kFolder + L"\\book"); }, 30},
+      {"the shortcuts", [] { return FolderExists(Programs() + L"\\禾嶺長跑"); }, 0},
+  };
   int cutMidway = 0;
-  for (const double at : {0.0, 0.3, 0.7}) {
-    SCOPED_TRACE("ended at " + std::to_string(at) + " of " + std::to_string(took) + " ms");
+  for (const KillPoint& point : points) {
+    SCOPED_TRACE(std::string("ended at ") + point.where);
     ASSERT_NO_FATAL_FAILURE(FreshMachine());
     Wizard wizard(setup_);
     ASSERT_TRUE(StartInstall(wizard, L"E:\\"));
-    if (KillAfter(wizard, [] { return FolderExists(kFolder); }, static_cast<DWORD>(took * at))) ++cutMidway;
+    if (KillAfter(wizard, point.effect, point.delay)) ++cutMidway;
     InstallWhole();
     const Tree again = Machine();
     EXPECT_EQ(again, installed) << Difference(again, installed);
   }
-  EXPECT_GE(cutMidway, 2) << "the kills should land while the run works";
+  EXPECT_GE(cutMidway, 3) << "the kills should land while the run works";
 }
 
 TEST_F(CutShort, ARemovalEndedAnywhereCanBeRunAgainAndRemovesAllOfThePackageOnly) {
   InstallWhole();
-  const DWORD took = RemoveWhole();
+  RemoveWhole();
   const Tree removed = Machine();
   // As before the install: the folder the package shares with its
   // user's file stays, as it always has.
   const Tree expected = before_;
   EXPECT_EQ(removed, expected) << Difference(removed, expected);
+  const KillPoint points[] = {
+      {"its first deletion", [] { return !FileExists(kFolder + L"\\setup.exe"); }, 0},
+      {"the copied files gone", [] { return !FileExists(kShared + L"\\資料.dat"); }, 0},
+      {"the folder deletion under way", [] { return !FolderExists(kFolder + L"\\book\\第0章"); }, 0},
+      {"the shortcuts", [] { return !FileExists(Desktop() + L"\\禾嶺共用\\移除長跑.lnk"); }, 0},
+  };
   int cutMidway = 0;
-  for (const double at : {0.0, 0.2, 0.5, 0.85}) {
-    SCOPED_TRACE("ended at " + std::to_string(at) + " of " + std::to_string(took) + " ms");
+  for (const KillPoint& point : points) {
+    SCOPED_TRACE(std::string("ended at ") + point.where);
     InstallWhole();
     bool killed = false;
     {
       Wizard wizard(setup_, L"remove " + kFolder);
       ASSERT_TRUE(wizard.WaitForPage(IDC_FIRSTTS));
       wizard.ClickOn(IDC_BTNREMOVE);
-      killed = KillAfter(wizard, [] { return !FileExists(kFolder + L"\\setup.exe"); },
-                         static_cast<DWORD>(took * at));
+      killed = KillAfter(wizard, point.effect, point.delay);
     }
-    if (!killed) continue;  // the run had ended: nothing to start again
+    if (!killed) {
+      // The run had ended: nothing to start again.
+      EXPECT_FALSE(FolderExists(kFolder));
+      continue;
+    }
     ++cutMidway;
     // Whatever was left, the description is still there to remove it with.
     EXPECT_TRUE(FileExists(kFolder + L"\\qarn.mdb"));

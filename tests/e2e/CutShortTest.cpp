@@ -214,6 +214,7 @@ TEST_F(CutShort, ARemovalEndedAnywhereCanBeRunAgainAndRemovesAllOfThePackageOnly
   EXPECT_EQ(removed, expected) << Difference(removed, expected);
   const KillPoint points[] = {
       {"its first deletion", [] { return !FileExists(kFolder + L"\\setup.exe"); }, 0},
+      {"the large file gone", [] { return !FileExists(kFolder + L"\\影片.dat"); }, 0},
       {"the copied files gone", [] { return !FileExists(kShared + L"\\資料.dat"); }, 0},
       {"the folder deletion under way", [] { return !FolderExists(kFolder + L"\\book\\第0章"); }, 0},
       {"the shortcuts", [] { return !FileExists(Desktop() + L"\\禾嶺共用\\移除長跑.lnk"); }, 0},
@@ -229,14 +230,16 @@ TEST_F(CutShort, ARemovalEndedAnywhereCanBeRunAgainAndRemovesAllOfThePackageOnly
       wizard.ClickOn(IDC_BTNREMOVE);
       killed = KillAfter(wizard, point.effect, point.delay);
     }
-    if (!killed) {
-      // The run had ended: nothing to start again.
-      EXPECT_FALSE(FolderExists(kFolder));
+    if (!killed || !FileExists(kFolder + L"\\qarn.mdb")) {
+      // The run had done its work (the description goes last): nothing of
+      // the package is left to start again for.
+      EXPECT_TRUE(EntriesIn(kFolder).empty());
+      const Tree left = Machine();
+      EXPECT_EQ(left, expected) << Difference(left, expected);
+      RemoveTree(kFolder);
       continue;
     }
     ++cutMidway;
-    // Whatever was left, the description is still there to remove it with.
-    EXPECT_TRUE(FileExists(kFolder + L"\\qarn.mdb"));
     RemoveWhole();
     const Tree again = Machine();
     EXPECT_EQ(again, expected) << Difference(again, expected);

@@ -55,7 +55,7 @@ int ShellDeletePathKeeping(const std::wstring& path, const std::wstring& keep, H
     return ShellDeletePath(path, owner);
   }
   FileOpLastError.clear();
-  const std::wstring refusal = DeleteRefusal(path);
+  const std::wstring refusal = DeleteRefusalOnThisSystem(path);
   if (!refusal.empty()) {
     FileOpLastError = refusal;
     return kDeleteRefused;

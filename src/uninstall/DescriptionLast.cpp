@@ -27,7 +27,7 @@ void DeleteDescriptionLast(std::vector<RemovalStep>& steps, const std::wstring& 
         continue;
       }
       // A tree the guard refuses by its form alone (a drive root) deletes nothing either way.
-      if (IsPathWithin(description, step.path) && DeleteRefusalText(step.path, {}).empty()) {
+      if (IsPathWithin(description, step.path) && DeleteRefusalAmong(step.path, {}).empty()) {
         trees.push_back(step);
         step.keep = description;
       }

@@ -14,6 +14,7 @@
 #include "base/QarnError.h"
 #include "base/Utf.h"
 #include "base/win/Unique.h"
+#include "support/WineSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -32,33 +33,6 @@ std::wstring KnownFolder(int csidl) {
   wchar_t path[MAX_PATH] = {};
   if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, 0, path))) return L"";
   return path;
-}
-
-// Names of a folder's entries. Win32 directly: the deepest test folders are
-// longer than the C runtime's directory functions take.
-std::vector<std::wstring> ChildNames(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW found{};
-  const UniqueFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
-  if (!search) return names;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(search.get(), &found));
-  return names;
-}
-
-// Read-only files would stop the clean-up.
-void RemoveTree(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return;
-  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-    DeleteFileW(path.c_str());
-    return;
-  }
-  for (const std::wstring& name : ChildNames(path)) RemoveTree(path + L"\\" + name);
-  RemoveDirectoryW(path.c_str());
 }
 
 // Shortcuts and groups of this test carry the package folder name in front.

@@ -273,9 +273,11 @@ TEST(AccessibilityAfterTheWindow, AnObjectOfAGoneWindowAnswersNothing) {
   ComPtr<IAccessible> title;
   {
     Form form(app, ReadFormSettings(), ReadDesign());
+    form.Show();  // Wine answers for a hidden window itself, without asking it
     title = ObjectOf(FindById(form.Handle(), 113));
     ASSERT_TRUE(title);
     EXPECT_EQ(ReadObject(title.get()).name, L"移除 國小數學");
+    EXPECT_EQ(ReadObject(title.get()).role, ROLE_SYSTEM_STATICTEXT);  // ours, not the system's
   }
   BSTR name = nullptr;
   EXPECT_TRUE(FAILED(title->get_accName(Self(), &name)));

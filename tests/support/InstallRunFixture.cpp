@@ -46,17 +46,9 @@ void RemoveEntriesStartingWith(const std::wstring& folder, const std::wstring& p
 }  // namespace
 
 FakeInstallWindow::FakeInstallWindow(const TPackageInfo& info, const std::wstring& appPath,
-                                     std::wstring driveRoot)
-    : driveRoot_(std::move(driveRoot)) {
-  context_.appPath = appPath;
-  context_.cdDrive = appPath.substr(0, 2);
-  context_.installDrive = L"C:";
-  context_.packageInfo = &info;
-}
-
-void FakeInstallWindow::SetInstallDrive(const std::wstring& drive) {
-  context_.installDrive = drive;
-  events.push_back(L"drive " + drive);
+                                     const std::wstring& installDrive)
+    : info_(info), members_(InstallWindowMembers(appPath)) {
+  members_.installDrive = installDrive;
 }
 
 void FakeInstallWindow::Warn(const std::wstring& text) {
@@ -82,11 +74,19 @@ void InstallRunTest::TearDown() {
   RemoveEntriesStartingWith(ProgramsFolder(), folder_);
 }
 
-void InstallRunTest::Run(const std::wstring& descriptionJson, const std::wstring& driveRoot) {
+void InstallRunTest::Run(const std::wstring& descriptionJson, const std::wstring& installDrive) {
+  Prepare(descriptionJson, installDrive);
+  if (!HasFatalFailure()) RunPrepared();
+}
+
+void InstallRunTest::Prepare(const std::wstring& descriptionJson, const std::wstring& installDrive) {
   info_ = TPackageInfo();
-  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", driveRoot);
+  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", installDrive);
   ASSERT_TRUE(ParseJson(info_, descriptionJson)) << WideToUtf8(descriptionJson);
   info_.folder = folder_;
+}
+
+void InstallRunTest::RunPrepared() {
   timeBefore_ = LocalTimeStamp();
   RunInstallationFor(info_, *window_);
   timeAfter_ = LocalTimeStamp();
@@ -107,6 +107,21 @@ bool InstallRunTest::Exists(const std::wstring& path) {
   std::error_code ignored;
   return fs::exists(path, ignored);
 }
+
+std::set<std::wstring> InstallRunTest::Tree(const std::wstring& path) {
+  std::set<std::wstring> all;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return all;
+  all.insert(path);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return all;
+  for (const std::wstring& name : ChildNames(path)) {
+    const std::set<std::wstring> below = Tree(path + L"\\" + name);
+    all.insert(below.begin(), below.end());
+  }
+  return all;
+}
+
+void InstallRunTest::RemoveAll(const std::wstring& path) { RemoveTree(path); }
 
 std::vector<std::wstring> InstallRunTest::LogFiles() const { return ChildNames(LogFolder()); }
 

@@ -42,8 +42,8 @@ struct Disc {
 // One program the copies install; everything the clean disc lists is there.
 const char kClean[] = R"({"title":"數學","folder":"禾嶺數學","ebook_sc":"數學電子書",
   "ebook_exe":"[driver]/[folder]/讀本.exe","required_size":"1","open_ebook":"讀本.exe",
-  "copy_files":[{"from_file":"[CD]/讀本.exe","to_file":"[driver]/[folder]/讀本.exe"}],
-  "copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/[folder]"}],
+  "copy_files":[{"from_file":"[app_path]/讀本.exe","to_file":"[driver]/[folder]/讀本.exe"}],
+  "copy_folders":[{"from_folder":"[app_path]/book","to_folder":"[driver]/[folder]"}],
   "desktop_sc":[{"trg":"[driver]/[folder]/讀本.exe","shortcut_name":"數學.lnk"},
                 {"trg":"[driver]/[folder]/book/index.html","shortcut_name":"禾嶺/課本.lnk"}],
   "startmenu_sc":[{"trg":"[driver]/[folder]/讀本.exe","shortcut_name":"[title].lnk"}]})";
@@ -93,6 +93,9 @@ const std::vector<Disc> kDiscs = {
     {"no required size", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
      {L"a.exe"}, "size-below-content"},
+    {"a source named through the drive's root", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe",
+      "required_size":"1","copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
+     {L"a.exe"}, "cd-root"},
     {"negative size", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"-1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
      {L"a.exe"}, "negative-size"},
@@ -185,6 +188,43 @@ TEST(QarnCheckPlan, TheJsonNamesEveryStepInTheOrderTheRunsAct) {
                          desktop + "\\數學.lnk", desktop + "\\禾嶺\\課本.lnk", desktop + "\\禾嶺",
                          programs + "\\禾嶺數學\\數學.lnk", programs + "\\禾嶺數學",
                          desktop + "\\數學電子書.lnk"}));
+}
+
+// [CD] is the drive's root: a disc copied into a folder finds nothing there.
+// One warning per description, naming the first element that uses it.
+TEST(QarnCheckPlan, SourcesThroughTheDrivesRootWarnOnce) {
+  const struct {
+    const char* description;
+    const char* element;  // nullptr: no warning
+  } cases[] = {
+      {R"({"folder":"F","copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/F/a.exe"},
+          {"from_file":"[CD]/b.exe","to_file":"[driver]/F/b.exe"}],
+          "copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/F"}]})", "copy_files[1]"},
+      {R"({"folder":"F","copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/F"}]})", "copy_folders[0]"},
+      {R"({"folder":"F","font_installer":{"exe_file":"[CD]/fonts/f.exe"}})", "font_installer"},
+      {R"({"folder":"F","exe_name":"[CD]/g.exe"})", "exe_name"},
+      {R"({"folder":"F","copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[CD]/a.exe"}],
+          "desktop_sc":[{"trg":"[CD]/a.exe","shortcut_name":"a.lnk"}]})", nullptr},
+  };
+  for (const auto& example : cases) {
+    const TempFolder folder;
+    folder.Write(L"qarn.mdb", example.description);
+    const ProcessResult result = RunQarnCheckProcess({L"plan", folder.Path(), L"--json"});
+    const std::optional<JsonValue> plan = ParseJsonText(result.out);
+    ASSERT_TRUE(plan.has_value()) << result.out << result.err;
+    std::vector<std::string> elements;
+    for (const JsonValue& finding : plan->Member("findings")->items) {
+      if (finding.Member("code")->text != "cd-root") continue;
+      EXPECT_EQ(finding.Member("severity")->text, "warning");
+      EXPECT_NE(finding.Member("message")->text.find("[app_path]"), std::string::npos);
+      elements.push_back(finding.Member("element")->text);
+    }
+    if (example.element == nullptr) {
+      EXPECT_TRUE(elements.empty()) << example.description << ": " << result.out;
+    } else {
+      EXPECT_EQ(elements, std::vector<std::string>{example.element}) << example.description;
+    }
+  }
 }
 
 TEST(QarnCheckPlan, ARefusedDeletionSaysSoAndWhy) {

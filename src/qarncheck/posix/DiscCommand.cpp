@@ -21,6 +21,7 @@
 #include "qarncheck/MediaFit.h"
 #include "qarncheck/PlanOutput.h"
 #include "qarncheck/posix/CodeSigning.h"
+#include "qarncheck/posix/DefaultSetup.h"
 #include "qarncheck/posix/DiscContent.h"
 #include "qarncheck/posix/IsoImage.h"
 
@@ -149,8 +150,6 @@ class PendingImage {
   bool kept_ = false;
 };
 
-fs::path DefaultSetup() { return fs::u8path(QARN_DEFAULT_SETUP_EXE); }
-
 std::wstring LabelProblem(const std::wstring& label) {
   if (label.empty()) return L"the image needs a volume label: give --label or a folder in the description";
   const std::wstring problem = JolietNameProblem(label);
@@ -177,7 +176,7 @@ class DiscMaker {
       output_.err += "qarncheck: " + options_.folder.string() + " is not a folder\n";
       return kPlanNotLoaded;
     }
-    const fs::path setup = options_.setup.empty() ? DefaultSetup() : options_.setup;
+    const fs::path setup = options_.setup.empty() ? DefaultSetupProgram() : options_.setup;
     if (!fs::is_regular_file(setup, error)) {
       output_.err += "qarncheck: no setup.exe at " + setup.string() +
                      (options_.setup.empty() ? ": build the Windows Release build (see the README) or give --setup\n"

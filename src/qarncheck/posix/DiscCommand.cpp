@@ -304,7 +304,8 @@ int Disc(const std::vector<std::wstring>& arguments, QarnCheckOutput& output, co
   const fs::path folder = fs::weakly_canonical(options.folder, error);
   const fs::path image = fs::weakly_canonical(options.image, error);
   // The image would walk into itself.
-  if (!error && fs::relative(image, folder, error).native().rfind("..", 0) != 0 && !error) {
+  const fs::path relative = error ? fs::path() : fs::relative(image, folder, error);
+  if (!error && !relative.empty() && *relative.begin() != "..") {
     return QarnCheckUsageError(output, "IMAGE.iso must lie outside FOLDER");
   }
   return DiscMaker(options, output, machine).Run();

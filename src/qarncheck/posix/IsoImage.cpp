@@ -261,7 +261,6 @@ ReadBack ReadBackIsoImage(const std::filesystem::path& imagePath, const ImageLay
   Check(iso_image_new("", &rawImage), "cannot start reading");
   const ImagePtr image(rawImage);
   Check(iso_image_import(image.get(), source.get(), opts.get(), nullptr), "cannot read " + imagePath.string());
-  if (const char* label = iso_image_get_volume_id(image.get())) result.label = label;
 
   std::map<std::string, ReadFile> files;
   std::vector<std::string> folders;

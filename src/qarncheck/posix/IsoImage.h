@@ -29,7 +29,6 @@ std::uint64_t IsoImageSize(const ImageLayout& layout);
 void WriteIsoImage(const ImageLayout& layout, const std::filesystem::path& to);
 
 struct ReadBack {
-  std::string label;                 // as Windows shows it (the Joliet volume label)
   std::vector<std::string> problems;  // every way the image differs from the layout
 };
 

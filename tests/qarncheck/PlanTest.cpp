@@ -200,6 +200,9 @@ TEST(QarnCheckPlan, SourcesThroughTheDrivesRootWarnOnce) {
       {R"({"folder":"F","copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/F"}]})", "copy_folders[0]"},
       {R"({"folder":"F","font_installer":{"exe_file":"[CD]/fonts/f.exe"}})", "font_installer"},
       {R"({"folder":"F","exe_name":"[CD]/g.exe"})", "exe_name"},
+      // An element that is no object stops the run; the one after it is still read here.
+      {R"({"folder":"F","copy_files":["a.exe",{"from_file":"[CD]/b.exe","to_file":"[driver]/F/b.exe"}]})",
+       "copy_files[1]"},
       {R"({"folder":"F","copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[CD]/a.exe"}],
           "desktop_sc":[{"trg":"[CD]/a.exe","shortcut_name":"a.lnk"}]})", nullptr},
   };

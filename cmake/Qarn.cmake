@@ -13,6 +13,11 @@ if(WIN32)
   # setup.exe ships on a disc: leave out the code nothing calls.
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(-Wl,--gc-sections $<$<CONFIG:Release>:-s>)
+  # Anyone can rebuild setup.exe and get the same bytes: no link time stamp,
+  # no source or build folder inside (tools/reproduce-setup.sh compares).
+  add_link_options(-Wl,--no-insert-timestamp)
+  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
 else()
   add_compile_options(-Wall -Wextra)
   if(QARN_SANITIZE)

@@ -7,6 +7,7 @@
 
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
+#include "gui/WindowLibraries.h"
 #include "base/ProgramPath.h"
 #include "base/QarnError.h"
 #include "base/Utf.h"

@@ -9,7 +9,6 @@
 #include "base/QarnError.h"
 
 #include "gui/DpiFunctions.h"
-#include "gui/Pictures.h"
 
 namespace gui {
 

@@ -22,10 +22,12 @@ Control::~Control() {
   }
 }
 
-HWND Control::Handle() const {
+HWND Control::MakeWindow() const {
   if (pending_) form_.CreatePendingControls();
   return window_;
 }
+
+bool Control::StartsVisible() const { return !(row_.flags & kHidden) && row_.kind != ControlKind::Page; }
 
 void Control::Create(HWND parent, const RECT& bounds, bool visible) {
   pending_ = false;
@@ -180,44 +182,44 @@ bool Control::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 }
 
 void Control::SetVisible(bool visible) {
-  if (HWND window = Handle()) ::ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+  if (HWND window = MakeWindow()) ::ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 bool Control::Visible() const {
-  HWND window = Handle();
-  return window && (::GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (pending_) return StartsVisible();
+  return window_ && (::GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 // A pending control lies on a page that is not shown: asking needs no window.
 bool Control::Showing() const { return window_ && ::IsWindowVisible(window_); }
 
 void Control::SetEnabled(bool enabled) {
-  if (HWND window = Handle()) ::EnableWindow(window, enabled);
+  if (HWND window = MakeWindow()) ::EnableWindow(window, enabled);
 }
 
 bool Control::Enabled() const {
-  HWND window = Handle();
-  return window && ::IsWindowEnabled(window);
+  if (pending_) return !(row_.flags & kDisabled);
+  return window_ && ::IsWindowEnabled(window_);
 }
 
 void Control::SetCaption(const std::wstring& caption) {
-  if (HWND window = Handle()) ::SetWindowTextW(window, caption.c_str());
+  if (HWND window = MakeWindow()) ::SetWindowTextW(window, caption.c_str());
   Invalidate();
 }
 
 std::wstring Control::Caption() const {
-  HWND window = Handle();
-  if (!window) return {};
-  const int length = ::GetWindowTextLengthW(window);
+  if (pending_) return row_.caption;
+  if (!window_) return {};
+  const int length = ::GetWindowTextLengthW(window_);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(window, text.data(), length + 1);
+  const int copied = ::GetWindowTextW(window_, text.data(), length + 1);
   text.resize(static_cast<size_t>(copied));
   return text;
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
   designBounds_ = Bounds{left, top, width, height};
-  if (!Handle()) return;
+  if (!MakeWindow()) return;
   const RECT placement = form_.PlacementOf(*this, ::GetParent(window_));
   ::SetWindowPos(window_, nullptr, placement.left, placement.top, placement.right - placement.left,
                  placement.bottom - placement.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -235,8 +237,10 @@ void Control::ApplyDpi(const RECT& placement) {
 }
 
 RECT Control::BoundsInParent() const {
+  // Where a control lies is known once it is made: an auto-size label
+  // measures its text in its own window.
   RECT bounds{};
-  if (!Handle()) return bounds;
+  if (!MakeWindow()) return bounds;
   ::GetWindowRect(window_, &bounds);
   ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window_), reinterpret_cast<POINT*>(&bounds), 2);
   return bounds;

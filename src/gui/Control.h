@@ -2,7 +2,8 @@
 // The base of every control: one real child window with the control ID and
 // the caption of its table row. Controls are created and owned by their Form;
 // the controls of a page not shown first get their windows when that page is
-// first shown, or as soon as something asks one of them for anything.
+// first shown, or when something changes one of them (MakeWindow). Until
+// then a control answers every question from its design row.
 #include <windows.h>
 
 #include <functional>
@@ -29,9 +30,14 @@ class Control {
   bool Pending() const { return pending_; }
   bool Created() const { return window_ != nullptr; }
 
-  // The window; a pending control's (and every other pending one's) is
-  // made now.
-  HWND Handle() const;
+  // The window; null while the control waits for its page.
+  HWND Handle() const { return window_; }
+  // The window, made now (with every other pending one, so that a page is
+  // made whole) when the control was waiting for its page. Whatever changes
+  // a control calls it, for a change must reach the window that shows it;
+  // so does asking where it lies (BoundsInParent, Width, Height), which an
+  // auto-size label knows only once it has measured its text in its window.
+  HWND MakeWindow() const;
   int Id() const { return row_.id; }
   const std::wstring& Name() const { return row_.name; }
   const ControlRow& Design() const { return row_; }
@@ -41,6 +47,9 @@ class Control {
   void SetVisible(bool visible);
   bool Visible() const;
   bool Showing() const;  // visible, with every parent visible; never while pending
+  // Whether the window is made visible: the design's flag; a page is made
+  // hidden, only its page control shows one.
+  bool StartsVisible() const;
   void SetEnabled(bool enabled);
   bool Enabled() const;
   bool CanFocus() const { return Showing() && Enabled(); }

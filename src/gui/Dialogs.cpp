@@ -13,8 +13,8 @@ void ShowMessage(const Application& application, const std::wstring& text) {
   ::MessageBoxW(owner, text.c_str(), application.Title().c_str(), MB_OK);
 }
 
-void ShowWarning(const std::wstring& text) {
-  ::MessageBoxW(nullptr, text.c_str(), L"警告", MB_OK);
+void ShowWarning(const std::wstring& caption, const std::wstring& text) {
+  ::MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK);
 }
 
 }  // namespace gui

@@ -1,6 +1,6 @@
 #pragma once
 // The program's two kinds of message: the plain message dialog and the
-// "警告" box.
+// ownerless box the caller names.
 #include <string>
 
 namespace gui {
@@ -11,8 +11,8 @@ class Application;
 // as caption, modal to the visible main form.
 void ShowMessage(const Application& application, const std::wstring& text);
 
-// A message box with no owner window, the caption "警告" and one OK button
-// (MessageBoxW with MB_OK: no icon).
-void ShowWarning(const std::wstring& text);
+// A message box with no owner window, the caller's caption and one OK
+// button (MessageBoxW with MB_OK: no icon).
+void ShowWarning(const std::wstring& caption, const std::wstring& text);
 
 }  // namespace gui

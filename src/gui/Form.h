@@ -16,7 +16,7 @@
 #include "gui/Control.h"
 #include "gui/ControlRow.h"
 #include "gui/Fonts.h"
-#include "gui/Pictures.h"
+#include "gui/PictureCache.h"
 #include "base/win/Unique.h"
 #include "base/QarnError.h"
 
@@ -31,7 +31,7 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  HWND Handle() const { return window_; }
+  HWND Handle() const { return window_.get(); }
   Application& App() const { return application_; }
 
   // The control of that name and kind; throws QarnError when the design
@@ -128,7 +128,7 @@ class Form {
   PictureCache pictures_;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
-  HWND window_ = nullptr;
+  UniqueWindow window_;
   HWND lastFocus_ = nullptr;
   int dpi_ = 96;
   SIZE frameSize_{0, 0};  // the outer size the window is meant to have

@@ -3,7 +3,8 @@
 // draws a plain soft gradient instead.
 
 #include "gui/Control.h"
-#include "gui/Pictures.h"
+#include "gui/PictureCache.h"
+#include "gui/PictureDrawing.h"
 
 namespace gui {
 

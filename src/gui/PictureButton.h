@@ -5,7 +5,8 @@
 
 #include "gui/ButtonImages.h"
 #include "gui/DrawnButton.h"
-#include "gui/Pictures.h"
+#include "gui/PictureCache.h"
+#include "gui/PictureDrawing.h"
 
 namespace gui {
 

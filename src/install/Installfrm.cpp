@@ -164,7 +164,7 @@ void TForm1::selPathNextBTNClick() {
       installDrive, installPathEDT->Caption(),
       [this] { return ExpandPlaceholders(packageInfo.ebook_exe); }, system_);
   if (refusal) {
-    gui::ShowWarning(*refusal);
+    ShowWizardWarning(*refusal);
     return;
   }
   AdvancePage();

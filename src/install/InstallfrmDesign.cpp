@@ -1,7 +1,7 @@
 #include "install/InstallfrmDesign.h"
 
 #include "PictureIds.h"
-#include "gui/Pictures.h"
+#include "gui/Picture.h"
 #include "wizard/ControlIds.h"
 #include "install/InstallTexts.h"
 

@@ -16,6 +16,10 @@ constexpr int kDeleteRefused = -3;
 // path list whole.
 constexpr int kPathTooLong = -4;
 
+// Loads the DLLs the operations take from the system folder (version.dll).
+// Called before a second thread exists: a DLL loading on one thread while
+// another decodes pictures has been seen to stall the program for good.
+void LoadSystemOperationLibraries();
 std::wstring GetProductVersion(const std::wstring& modulePath);
 
 bool ListLogicalDrives(std::vector<std::wstring>& list, const std::wstring& leadText);

@@ -2,6 +2,7 @@
 
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
+#include "wizard/WizardTexts.h"
 #include "package/Expand.h"
 #include "package/LoadSequence.h"
 
@@ -18,7 +19,7 @@ void WizardForm::SetWindowMembers(const WindowMembers& members) {
 void WizardForm::LoadDescription(const std::function<void()>& onLoaded,
                                  const std::function<void()>& onFailed) {
   if (const auto error = RunLoadSequence(appPath, packageInfo, onLoaded, onFailed)) {
-    gui::ShowWarning(*error);
+    ShowWizardWarning(*error);
     endedByLoadError_ = true;
     App().Terminate();
   }
@@ -38,3 +39,5 @@ void WizardForm::PointWithHand(std::initializer_list<gui::Control*> controls) {
 void WizardForm::BTNMouseEnter() { App().SetScreenCursor(gui::ScreenCursor::HandPoint); }
 
 void WizardForm::BTNMouseLeave() { App().SetScreenCursor(gui::ScreenCursor::Arrow); }
+
+void ShowWizardWarning(const std::wstring& text) { gui::ShowWarning(wizard_texts::kWarningCaption, text); }

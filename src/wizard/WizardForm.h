@@ -14,6 +14,9 @@
 #include "package/WindowMembers.h"
 #include "wizard/RunWindow.h"
 
+// The ownerless "警告" box both wizards warn with.
+void ShowWizardWarning(const std::wstring& text);
+
 class WizardForm : public gui::Form {
  public:
   // The description could not be loaded because of an error: the "警告"
@@ -58,7 +61,7 @@ class FormRunWindow : public RunWindowInterface {
   std::wstring Expand(const std::wstring& templateText) const override {
     return form_.ExpandPlaceholders(templateText);
   }
-  void Warn(const std::wstring& text) override { gui::ShowWarning(text); }
+  void Warn(const std::wstring& text) override { ShowWizardWarning(text); }
 
  protected:
   Form& form_;

@@ -4,6 +4,9 @@
 
 namespace wizard_texts {
 
+// The caption of every warning box.
+constexpr wchar_t kWarningCaption[] = L"警告";
+
 constexpr wchar_t kRunningStart[] = L"發現";
 constexpr wchar_t kRunningEnd[] = L"運行中，請先關閉該程式。";
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/Application.h"
 #include "gui/CheckBox.h"
 #include "gui/Containers.h"
@@ -152,6 +155,42 @@ TEST_F(FormTest, APendingControlAskedForItsWindowGetsItAtOnce) {
   EXPECT_NE(FindById(form.Handle(), 117), nullptr);  // the others of its page came along
 }
 
+// Asking is not changing: a control waiting for its page answers from its
+// design, and the answers stay the same once its window is made.
+TEST_F(FormTest, AControlWaitingForItsPageAnswersWithoutAWindow) {
+  auto& tick = form.Get<CheckBox>(L"tick");
+  auto& list = form.Get<DropDownList>(L"list");
+  const auto answers = [&] {
+    return std::vector<std::wstring>{
+        tick.Caption(),
+        std::to_wstring(tick.Visible()),
+        std::to_wstring(tick.Enabled()),
+        std::to_wstring(form.Get<Control>(L"path").Enabled()),
+        std::to_wstring(form.Get<Page>(L"first").Visible()),
+        std::to_wstring(list.Count()),
+        std::to_wstring(list.ItemIndex()),
+        list.SelectedText(),
+    };
+  };
+  const std::vector<std::wstring> expected{L"在桌面建立一個很長很長的捷徑名稱以便換行顯示", L"1", L"1", L"0", L"0",
+                                           L"0", L"-1", L""};
+  EXPECT_EQ(answers(), expected);
+  EXPECT_EQ(tick.Handle(), nullptr);
+  EXPECT_TRUE(tick.Pending());
+  EXPECT_EQ(FindById(form.Handle(), 114), nullptr);
+
+  form.CreatePendingControls();
+  ASSERT_NE(tick.Handle(), nullptr);
+  EXPECT_EQ(answers(), expected);
+}
+
+// The window is the form's until Windows destroys it, however that happens.
+TEST_F(FormTest, AWindowDestroyedFromOutsideIsLetGo) {
+  ASSERT_TRUE(::DestroyWindow(form.Handle()));
+  EXPECT_EQ(form.Handle(), nullptr);
+  EXPECT_FALSE(form.Visible());
+}
+
 TEST_F(FormTest, ShowsOnlyTheActivePage) {
   auto& pages = form.Get<PageControl>(L"pages");
   form.Show();
@@ -280,13 +319,13 @@ TEST_F(FormTest, ThePlainMessageAndTheWarning) {
   form.Show();
   BoxWatcher boxes;
   ShowMessage(app, L"請選取安裝磁碟");
-  ShowWarning(L"指定路徑為唯讀，請選擇其他安裝位置。");
+  ShowWarning(L"注意", L"指定路徑為唯讀，請選擇其他安裝位置。");
   const auto seen = boxes.Take();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].caption, L"測試程式");
   EXPECT_EQ(seen[0].text, L"請選取安裝磁碟");
   EXPECT_TRUE(seen[0].owned);
-  EXPECT_EQ(seen[1].caption, L"警告");
+  EXPECT_EQ(seen[1].caption, L"注意");  // the caller's
   EXPECT_EQ(seen[1].text, L"指定路徑為唯讀，請選擇其他安裝位置。");
   EXPECT_FALSE(seen[1].owned);
   EXPECT_FALSE(seen[1].hasIcon);

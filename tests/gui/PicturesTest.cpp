@@ -1,9 +1,13 @@
-#include "gui/Pictures.h"
+#include "gui/PictureCache.h"
+#include "gui/PictureDrawing.h"
+#include "gui/PngDecoding.h"
+#include "gui/WindowLibraries.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/win/Unique.h"
@@ -67,6 +71,30 @@ TEST(PictureCache, SharesAPictureWhileHeldAndDecodesItAgainAfter) {
 // Pixels of a picture, to compare a prefetched one with one decoded here.
 std::vector<std::uint32_t> PixelsOf(const gui::Picture& picture) {
   return std::vector<std::uint32_t>(picture.Pixels(), picture.Pixels() + picture.Width() * picture.Height());
+}
+
+// A strip scaled as one picture and the same strip scaled cell by cell are
+// two pictures: the cache tells them apart by everything it is asked.
+TEST(PictureCache, KeepsAPictureApartForEveryDpiAndNumberOfCells) {
+  gui::PictureCache cache(::GetModuleHandleW(nullptr));
+  struct Case {
+    int dpi;
+    int cells;
+  };
+  const std::vector<Case> cases{{96, 1}, {96, 3}, {120, 1}, {120, 3}, {144, 3}, {168, 1}, {168, 3}};
+  std::vector<std::shared_ptr<const gui::Picture>> held;
+  for (const Case& asked : cases) {
+    held.push_back(cache.Get(9200, asked.dpi, asked.cells));
+    gui::PictureCache fresh(::GetModuleHandleW(nullptr));
+    const auto alone = fresh.Get(9200, asked.dpi, asked.cells);
+    ASSERT_NE(held.back(), nullptr);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(PixelsOf(*held.back()), PixelsOf(*alone)) << asked.dpi << " dpi, " << asked.cells << " cells";
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    for (std::size_t j = i + 1; j < held.size(); ++j) EXPECT_NE(held[i], held[j]) << i << " " << j;
+  }
+  EXPECT_EQ(cache.Get(9200, 120, 3), held[3]);  // asked again: the same one
 }
 
 TEST(PictureCache, HandsOutWhatItsPrefetchDecodedAndDecodesTheRestItself) {

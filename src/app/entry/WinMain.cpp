@@ -4,6 +4,7 @@
 #include "app/ModeSelection.h"
 #include "app/entry/MainForms.h"
 #include "gui/Application.h"
+#include "sysops/Qarnfileop.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct MainFormNames {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  // Every layer loads its DLLs before the window layer starts a second thread.
+  LoadSystemOperationLibraries();
   gui::Application application(instance);
   try {
     application.Initialize();

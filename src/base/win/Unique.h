@@ -82,6 +82,8 @@ inline void Unknown(IUnknown* object) { object->Release(); }
 inline void ItemIdList(PIDLIST_ABSOLUTE list) { ::CoTaskMemFree(list); }
 inline void FindHandle(HANDLE search) { ::FindClose(search); }
 inline void StdioFile(FILE* file) { std::fclose(file); }
+inline void Window(HWND window) { ::DestroyWindow(window); }
+inline void GlobalMemory(HGLOBAL memory) { ::GlobalFree(memory); }
 }  // namespace unique_close
 
 // Kernel handles: OpenProcess and CreateEventW answer null on failure,
@@ -93,6 +95,11 @@ using UniqueFindHandle = UniqueAny<HANDLE, unique_close::FindHandle, -1>;
 // A C runtime file; closing it by hand (release, then fclose) tells whether the
 // last buffered bytes reached the disk.
 using UniqueStdioFile = UniqueAny<FILE*, unique_close::StdioFile>;
+// A window of our own making; its owner lets go (release) when Windows
+// destroys it some other way.
+using UniqueWindow = UniqueAny<HWND, unique_close::Window>;
+// GlobalAlloc's memory until something (a stream) takes it over.
+using UniqueGlobal = UniqueAny<HGLOBAL, unique_close::GlobalMemory>;
 
 using UniqueFont = UniqueAny<HFONT, unique_close::GdiObject>;
 using UniqueBitmap = UniqueAny<HBITMAP, unique_close::GdiObject>;

@@ -5,16 +5,32 @@
 #include "sysops/VersionQuery.h"
 #include "base/win/SystemLibraries.h"
 
+namespace {
+
+// version.dll is not a known DLL: taken from the system folder, never from
+// the folder setup.exe runs from, once for the process.
+struct VersionFunctions {
+  decltype(&::GetFileVersionInfoSizeW) infoSize =
+      FindSystemFunction<decltype(&::GetFileVersionInfoSizeW)>(L"version.dll", "GetFileVersionInfoSizeW");
+  decltype(&::GetFileVersionInfoW) info =
+      FindSystemFunction<decltype(&::GetFileVersionInfoW)>(L"version.dll", "GetFileVersionInfoW");
+  decltype(&::VerQueryValueW) query = FindSystemFunction<decltype(&::VerQueryValueW)>(L"version.dll", "VerQueryValueW");
+};
+
+const VersionFunctions& Version() {
+  static const VersionFunctions functions;
+  return functions;
+}
+
+}  // namespace
+
+void LoadSystemOperationLibraries() { Version(); }
+
 std::wstring GetProductVersion(const std::wstring& modulePath) {
   if (!FileExists(modulePath)) return L"";
-  // version.dll is not a known DLL: taken from the system folder, never from
-  // the folder setup.exe runs from.
-  static const auto GetFileVersionInfoSizeW = FindSystemFunction<decltype(&::GetFileVersionInfoSizeW)>(
-      L"version.dll", "GetFileVersionInfoSizeW");
-  static const auto GetFileVersionInfoW =
-      FindSystemFunction<decltype(&::GetFileVersionInfoW)>(L"version.dll", "GetFileVersionInfoW");
-  static const auto VerQueryValueW =
-      FindSystemFunction<decltype(&::VerQueryValueW)>(L"version.dll", "VerQueryValueW");
+  const auto GetFileVersionInfoSizeW = Version().infoSize;
+  const auto GetFileVersionInfoW = Version().info;
+  const auto VerQueryValueW = Version().query;
   if (!GetFileVersionInfoSizeW || !GetFileVersionInfoW || !VerQueryValueW) return L"";
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(modulePath.c_str(), &ignored);

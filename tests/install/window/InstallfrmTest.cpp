@@ -105,7 +105,7 @@ class InstallWindow : public ::testing::Test {
 
   // A control of a page not shown yet gets its window when asked for it.
   HWND Control(int id) const {
-    if (gui::Control* control = form->FindControlById(id)) return control->Handle();
+    if (gui::Control* control = form->FindControlById(id)) return control->MakeWindow();
     return FindById(form->Handle(), id);
   }
   std::wstring Text(int id) const { return TextOf(Control(id)); }

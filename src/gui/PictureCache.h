@@ -1,69 +1,33 @@
 #pragma once
-// Pictures from PNG resources (type RCDATA), decoded with the Windows
-// Imaging Component into premultiplied 32-bit bitmaps for AlphaBlend.
+// The decoded pictures of a form: shared while shown, decoded ahead on a
+// second thread for the first page.
 #include <windows.h>
 
 #include <condition_variable>
-#include <cstddef>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
-#include <utility>
+#include <tuple>
 #include <vector>
 
-#include "base/win/Unique.h"
+#include "gui/Picture.h"
 
 namespace gui {
-
-// Loads every DLL the windows and their pictures will want. Called before
-// a second thread exists: a DLL loading on one thread while another decodes
-// has been seen to stall the program for good.
-void LoadWindowLibraries();
-
-class Picture {
- public:
-  Picture(UniqueBitmap bitmap, std::uint32_t* pixels, int width, int height, bool opaque)
-      : bitmap_(std::move(bitmap)), pixels_(pixels), width_(width), height_(height), opaque_(opaque) {}
-  HBITMAP Handle() const { return bitmap_.get(); }
-  const std::uint32_t* Pixels() const { return pixels_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  // No transparent pixel at all (a page background): it can be copied
-  // rather than blended.
-  bool Opaque() const { return opaque_; }
-
- private:
-  UniqueBitmap bitmap_;  // top-down 32-bit DIB, premultiplied alpha
-  std::uint32_t* pixels_;  // the DIB's own pixels
-  int width_;
-  int height_;
-  bool opaque_;
-};
-
-// The double-size drawing of picture resource N is resource N + this.
-constexpr int kDoubleSizePictureOffset = 1000;
-
-// std::nullopt when the bytes are not a PNG picture that can be read. Any
-// thread may call it: it enters a COM apartment of its own for the call.
-std::optional<Picture> DecodePicture(const void* data, std::size_t size);
-// std::nullopt when the module has no such RCDATA resource (pictures not
-// built in yet) or it cannot be decoded.
-std::optional<Picture> LoadPictureResource(HINSTANCE module, int resourceId);
-// The picture reduced to width x height with an area filter.
-std::optional<Picture> ResizedPicture(const Picture& picture, int width, int height);
-
-// Blends the `source` part of the picture into `target` (scaled to fit).
-void DrawPicture(HDC dc, const Picture& picture, const RECT& source, const RECT& target);
 
 // A picture as a control will ask the cache for it.
 struct PictureRequest {
   int resourceId = 0;
   int dpi = 96;
   int cells = 1;
+  bool operator<(const PictureRequest& other) const {
+    return std::tie(resourceId, dpi, cells) < std::tie(other.resourceId, other.dpi, other.cells);
+  }
+  bool operator==(const PictureRequest& other) const {
+    return resourceId == other.resourceId && dpi == other.dpi && cells == other.cells;
+  }
 };
 
 // Hands out decoded resources at the size they are shown at a DPI. A
@@ -93,11 +57,11 @@ class PictureCache {
   bool Holds(int resourceId) const;
 
  private:
-  std::optional<Picture> Load(int resourceId, int dpi, int cells) const;
+  std::optional<Picture> Load(const PictureRequest& request) const;
   // The prefetched picture of that request, once decoded; none when it was
   // not asked for, could not be decoded there, or the prefetch had not come
   // to it yet (the caller decodes it, both processors at work).
-  std::optional<Picture> TakePrefetched(int resourceId, int dpi, int cells);
+  std::optional<Picture> TakePrefetched(const PictureRequest& request);
 
   struct Prefetched {
     PictureRequest request;
@@ -112,7 +76,11 @@ class PictureCache {
   std::condition_variable prefetchDone_;
   std::vector<Prefetched> prefetched_;  // sized before the thread starts
   std::thread prefetchThread_;
-  std::map<std::pair<int, int>, std::weak_ptr<const Picture>> pictures_;  // by resource and DPI
+  // By everything Get is asked: the same resource cut into another number
+  // of cells is another picture.
+  std::map<PictureRequest, std::weak_ptr<const Picture>> pictures_;
+  // A resource that is not there (or cannot be decoded) is missing at every
+  // size.
   std::set<int> missing_;
 };
 

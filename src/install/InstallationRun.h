@@ -1,8 +1,9 @@
 #pragma once
 // The installation run, kept apart from the wizard window so tests can drive
-// it without one.
+// it without one. It carries out the install plan (InstallPlan.h).
 #include <string>
 
+#include "package/WindowMembers.h"
 #include "wizard/RunWindow.h"
 
 struct TPackageInfo;
@@ -11,9 +12,8 @@ struct TPackageInfo;
 class InstallRunWindow : public WizardRunWindow {
  public:
   virtual void ProcessMessages() = 0;
-  // The selected entry of the drive list (a drive root such as E:\).
-  virtual std::wstring SelectedDriveRoot() const = 0;
-  virtual void SetInstallDrive(const std::wstring& drive) = 0;
+  // appPath, cdDrive and the installDrive the select page set.
+  virtual WindowMembers Members() const = 0;
 };
 
 // Runs the whole installation: hide, the five lists, show, the log file, and

@@ -6,8 +6,8 @@
 #include "install/FontInstaller.h"
 #include "install/InstallTexts.h"
 #include "install/InstallationRun.h"
+#include "install/InstallPlan.h"
 #include "install/InstallfrmDesign.h"
-#include "package/CombinePath.h"
 #include "sysops/DiskSpace.h"
 #include "sysops/FileSystem.h"
 #include "wizard/WizardTexts.h"
@@ -17,8 +17,7 @@ class TForm1::RunWindow : public FormRunWindow<InstallRunWindow, TForm1> {
  public:
   using FormRunWindow::FormRunWindow;
   void ProcessMessages() override { form_.App().ProcessMessages(); }
-  std::wstring SelectedDriveRoot() const override { return form_.cdPathCMB->SelectedText(); }
-  void SetInstallDrive(const std::wstring& drive) override { form_.installDrive = drive; }
+  WindowMembers Members() const override { return form_.Members(); }
 };
 
 TForm1::TForm1(gui::Application& application, InstallFormEnvironment environment)
@@ -76,9 +75,10 @@ void TForm1::LoadInstallDescription() {
   const auto loaded = [this] {
     if (!packageInfo.app_caption.empty()) SetCaption(packageInfo.app_caption);
     InstallFontBTN->SetVisible(!packageInfo.font_installer.empty());
-    exeName = ExpandPlaceholders(packageInfo.exe_name);
+    const FinishPrograms programs = ExpandFinishPrograms(packageInfo, Expander());
+    exeName = programs.exeName;
     exeNameOnUi = ExpandPlaceholders(packageInfo.exe_name_on_ui);
-    installExeName = ExpandPlaceholders(packageInfo.install_exe_name);
+    installExeName = programs.installExeName;
     installExeNameOnUi = ExpandPlaceholders(packageInfo.install_exe_name_on_ui);
     mErrLabel->SetVisible(false);
   };
@@ -159,6 +159,7 @@ void TForm1::cdPathCMBChange() {
 }
 
 void TForm1::selPathNextBTNClick() {
+  // The drive's one writer: the checks below, the run and the finish page read it.
   installDrive = cdPathCMB->SelectedText().substr(0, 2);
   const auto refusal = CheckDestination(
       installDrive, installPathEDT->Caption(),
@@ -172,9 +173,8 @@ void TForm1::selPathNextBTNClick() {
 
 void TForm1::finishBTNClick() {
   if (createEBookSortcutCB->Checked()) {
-    const std::wstring target = ExpandPlaceholders(packageInfo.ebook_exe);
-    const std::wstring link = CombinePath(system_.DesktopFolder(Handle()), packageInfo.ebook_sc + L".lnk");
-    system_.CreateShellLink(target, ExtractFilePath(target), link, L"");
+    const PageAction link = EBookShortcut(packageInfo, Expander(), system_.DesktopFolder(Handle()));
+    system_.CreateShellLink(link.target, link.workingFolder, link.path, link.arguments);
   }
   if (!exeName.empty() && system_.FileExists(exeName) && runEBookDeskCB->Checked()) {
     system_.RunProgram(exeName, SW_SHOW);
@@ -190,8 +190,7 @@ void TForm1::ExecuteEBookBTNlick() {
 }
 
 void TForm1::InstallFontBTNClick() {
-  const auto launch =
-      ReadFontInstaller(packageInfo.font_installer, [this](const std::wstring& text) { return ExpandPlaceholders(text); });
+  const auto launch = ReadFontInstaller(packageInfo.font_installer, Expander());
   if (!launch || launch->file.empty() || !system_.FileExists(launch->file)) return;
   system_.ShellOpen(launch->file, launch->parameters, launch->show ? SW_SHOW : SW_HIDE);
 }

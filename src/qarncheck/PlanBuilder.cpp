@@ -1,14 +1,9 @@
 #include "qarncheck/PlanBuilder.h"
 
 #include <algorithm>
-#include <exception>
 #include <set>
 
-#include "base/QarnError.h"
-#include "install/FontInstaller.h"
-#include "install/InstallEntries.h"
-#include "package/CombinePath.h"
-#include "package/Description.h"
+#include "install/InstallPlan.h"
 #include "package/Expand.h"
 #include "package/PackageInfo.h"
 #include "package/WindowMembers.h"
@@ -23,10 +18,6 @@ namespace {
 
 constexpr wchar_t kDiscRoot[] = L"D:\\";
 
-std::wstring Origin(const wchar_t* list, std::size_t index) {
-  return std::wstring(list) + L"[" + std::to_wstring(index) + L"]";
-}
-
 std::wstring LastComponent(const std::wstring& path) {
   std::wstring trimmed = path;
   while (!trimmed.empty() && trimmed.back() == L'\\') trimmed.pop_back();
@@ -39,15 +30,14 @@ class Builder {
       : info_(info),
         request_(request),
         disc_(kDiscRoot, request.discFolder),
-        install_(InstallWindowMembers(kDiscRoot)),
-        constructed_(install_) {
+        install_(InstallWindowMembers(kDiscRoot)) {
     install_.installDrive = request.installDrive;
   }
 
   PublisherPlan Build() {
     plan_.installDrive = request_.installDrive;
     plan_.installFolder = ExpandInstall(L"[driver]/[folder]");
-    InstallPlan();
+    InstallPlanSteps();
     RemovalPlanSteps();
     CheckInstalledPrograms();
     CheckRequiredSize();
@@ -58,10 +48,6 @@ class Builder {
   // The install window once the user has chosen the drive.
   std::wstring ExpandInstall(const std::wstring& text) const {
     return ExpandPlaceholders(text, install_.With(&info_));
-  }
-  // The install window while it is made: [driver] is still C:.
-  std::wstring ExpandConstructed(const std::wstring& text) const {
-    return ExpandPlaceholders(text, constructed_.With(&info_));
   }
 
   void Find(const char* code, const char* severity, const std::wstring& element, const std::wstring& message,
@@ -90,138 +76,131 @@ class Builder {
     }
   }
 
-  // --- the installation run, list by list ---------------------------------
+  // --- the installation, as the run and the window's pages carry it out ----
+
+  void InstallPlanSteps() {
+    InstallSetting setting;
+    setting.window = install_;
+    setting.desktopFolder = request_.machine.desktop;
+    setting.programsFolder = request_.machine.programs;
+    const InstallPlan install = PlanInstallation(info_, setting);
+    WelcomePage(install.welcome);
+    for (const InstallStep& step : install.steps) {
+      switch (step.kind) {
+        case InstallStep::Kind::kCopyFile:
+          FileCopy(step);
+          break;
+        case InstallStep::Kind::kCopyFolder:
+          FolderCopy(step);
+          break;
+        case InstallStep::Kind::kDelete:
+          Deletion(step);
+          break;
+        case InstallStep::Kind::kShortcut:
+          Shortcut(step);
+          break;
+      }
+    }
+    if (install.stop) {
+      PlanStep& stop = Step(plan_.install, "stop", L"", L"");
+      stop.note = L"the installation run stops here: " + install.stop->message;
+    }
+    PlanStep& log = Step(plan_.install, "log", install.logFolder + L"yyyyMMddhhnnss.log", L"");
+    log.note = L"written when a file entry or a failure was logged";
+    FinishPage(install);
+  }
 
   // What the welcome page starts: the e-book opener from the disc's root,
   // the font installer as the description names it.
-  void WelcomePage() {
-    PlanStep& open = Step(plan_.install, "start", info_.open_ebook, L"open_ebook");
-    open.note = L"welcome page, when the user presses its e-book button and the file exists";
-    // Started from the program's own folder, the disc's root.
-    const bool relative = info_.open_ebook.find(L':') == std::wstring::npos &&
-                          info_.open_ebook.rfind(L"\\", 0) != 0 && info_.open_ebook.rfind(L"/", 0) != 0;
-    CheckOnDisc(relative ? kDiscRoot + info_.open_ebook : info_.open_ebook, L"open_ebook");
-    const auto font = ReadFontInstaller(info_.font_installer,
-                                        [this](const std::wstring& text) { return ExpandConstructed(text); });
-    if (!font || font->file.empty()) return;
-    PlanStep& install = Step(plan_.install, "start", font->file, L"font_installer");
-    install.arguments = font->parameters;
-    install.note = L"welcome page, when the user presses its font button and the file exists";
-    CheckOnDisc(font->file, L"font_installer");
-  }
-
-  void InstallPlan() {
-    WelcomePage();
-    const ExpandText expand = [this](const std::wstring& text) { return ExpandInstall(text); };
-    try {
-      FileCopies(expand);
-      FolderCopies(expand);
-      Deletions(expand);
-      Shortcuts(info_.desktop_sc, L"desktop_sc", request_.machine.desktop, L"", expand);
-      Shortcuts(info_.startmenu_sc, L"startmenu_sc", request_.machine.programs, info_.folder, expand);
-    } catch (const std::exception&) {
-      PlanStep& stop = Step(plan_.install, "stop", L"", L"");
-      stop.note = L"the installation run stops here: " + CurrentExceptionMessage();
-    }
-    LogAndFinishPage();
-  }
-
-  void FileCopies(const ExpandText& expand) {
-    for (std::size_t i = 0; i < info_.copy_files.size(); ++i) {
-      if (info_.copy_files[i].empty()) continue;
-      const std::wstring origin = Origin(L"copy_files", i);
-      const FileCopyEntry copy = ReadFileCopy(DescriptionEntry::Parse(info_.copy_files[i]), expand);
-      PlanStep& step = Step(plan_.install, "copy-file", copy.destination, origin);
-      step.from = copy.source;
-      if (copy.source.empty() || copy.destination.empty()) {
-        Find("missing-source", "error", origin, L"from_file or to_file is empty: nothing is copied");
-        continue;
-      }
-      CheckOnDisc(copy.source, origin);
-      installedFiles_.push_back(copy.destination);
-      contentBytes_ += disc_.Bytes(copy.source);
-      NoteFoldersMade(ExtractFilePath(copy.destination), origin);
-    }
-  }
-
-  void FolderCopies(const ExpandText& expand) {
-    for (std::size_t i = 0; i < info_.copy_folders.size(); ++i) {
-      if (info_.copy_folders[i].empty()) continue;
-      const std::wstring origin = Origin(L"copy_folders", i);
-      const FolderCopyEntry copy = ReadFolderCopy(DescriptionEntry::Parse(info_.copy_folders[i]), expand);
-      if (!copy.Given()) continue;
-      const std::wstring made = copy.destination + LastComponent(copy.source);
-      PlanStep& step = Step(plan_.install, "copy-folder", made, origin);
-      step.from = copy.source;
-      if (disc_.Locate(copy.source) && !disc_.IsFolder(copy.source)) {
-        Find("missing-source", "error", origin, copy.source + L" is not a folder on the disc", copy.source);
-      }
-      for (const DiscFiles::File& file : disc_.FilesBelow(copy.source)) {
-        installedFiles_.push_back(made + L"\\" + file.relative);
-        contentBytes_ += file.bytes;
-      }
-      NoteFoldersMade(copy.destination, origin);
-      // Without a backslash in the source the removal cannot name the copy.
-      if (!CopiedFolderTarget(copy.destination, copy.source) && !IsPathWithin(made, plan_.installFolder)) {
-        madeOutside_.push_back({made, origin});
+  void WelcomePage(const std::vector<PageAction>& actions) {
+    for (const PageAction& action : actions) {
+      PlanStep& start = Step(plan_.install, "start", action.path, action.origin);
+      start.arguments = action.arguments;
+      if (action.origin == L"open_ebook") {
+        start.note = L"welcome page, when the user presses its e-book button and the file exists";
+        // Started from the program's own folder, the disc's root.
+        const bool relative = action.path.find(L':') == std::wstring::npos &&
+                              action.path.rfind(L"\\", 0) != 0 && action.path.rfind(L"/", 0) != 0;
+        CheckOnDisc(relative ? kDiscRoot + action.path : action.path, action.origin);
+      } else {
+        start.note = L"welcome page, when the user presses its font button and the file exists";
+        CheckOnDisc(action.path, action.origin);
       }
     }
   }
 
-  void Deletions(const ExpandText& expand) {
-    for (std::size_t i = 0; i < info_.del_folders.size(); ++i) {
-      if (info_.del_folders[i].empty()) continue;
-      const std::wstring path = ReadDeletePath(DescriptionEntry::Parse(info_.del_folders[i]), expand);
-      if (path.empty()) continue;
-      PlanStep& step = Step(plan_.install, "delete", path, Origin(L"del_folders", i));
-      if (HasWildcard(path)) {
-        step.isDeletion = true;
-        step.kind = "tree";
-        step.refused = true;
-        step.refusal = L"a path with a wildcard is never deleted";
-        continue;
-      }
-      Judge(step, request_.machine.mustSurvive);
-    }
-  }
-
-  void Shortcuts(const std::vector<std::wstring>& list, const wchar_t* name, const std::wstring& base,
-                 const std::wstring& groupTemplate, const ExpandText& expand) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i].empty()) continue;
-      const ShortcutEntry shortcut = ReadShortcut(DescriptionEntry::Parse(list[i]), groupTemplate, expand);
-      if (!shortcut.Given()) continue;
-      const std::wstring folder = expand(CombinePath(base, shortcut.group));
-      PlanStep& step = Step(plan_.install, "shortcut", expand(CombinePath(folder, shortcut.fileName)),
-                            Origin(name, i));
-      step.target = shortcut.target;
-      step.arguments = shortcut.arguments;
-      shortcutTargets_.push_back({shortcut.target, step.origin});
-    }
-  }
-
-  void LogAndFinishPage() {
-    PlanStep& log = Step(plan_.install, "log", ExpandInstall(L"C:\\[folder]\\") + L"yyyyMMddhhnnss.log", L"");
-    log.note = L"written when a file entry or a failure was logged";
-    std::wstring ebookLink;
-    try {
-      ebookLink = CombinePath(request_.machine.desktop, info_.ebook_sc + L".lnk");
-    } catch (const std::exception&) {
-      // The finish button fails on such a name before it starts anything.
-      PlanStep& stop = Step(plan_.install, "stop", L"", L"ebook_sc");
-      stop.note = L"the finish page stops here: " + CurrentExceptionMessage();
+  void FileCopy(const InstallStep& copy) {
+    PlanStep& step = Step(plan_.install, "copy-file", copy.target, copy.origin);
+    step.from = copy.source;
+    if (copy.source.empty() || copy.target.empty()) {
+      Find("missing-source", "error", copy.origin, L"from_file or to_file is empty: nothing is copied");
       return;
     }
-    PlanStep& ebook = Step(plan_.install, "shortcut", ebookLink, L"ebook_sc");
-    ebook.target = ExpandInstall(info_.ebook_exe);
-    ebook.note = L"finish page, when the user keeps its box ticked";
-    for (const auto& [program, key] : {std::pair{info_.exe_name, L"exe_name"},
-                                       std::pair{info_.install_exe_name, L"install_exe_name"}}) {
-      if (program.empty()) continue;
-      // Expanded while the window is made, before a drive is chosen.
-      PlanStep& start = Step(plan_.install, "start", ExpandConstructed(program), key);
+    CheckOnDisc(copy.source, copy.origin);
+    installedFiles_.push_back(copy.target);
+    contentBytes_ += disc_.Bytes(copy.source);
+    NoteFoldersMade(ExtractFilePath(copy.target), copy.origin);
+  }
+
+  void FolderCopy(const InstallStep& copy) {
+    if (copy.condition == InstallStep::Condition::kNever) return;
+    const std::wstring made = copy.target + LastComponent(copy.source);
+    PlanStep& step = Step(plan_.install, "copy-folder", made, copy.origin);
+    step.from = copy.source;
+    if (disc_.Locate(copy.source) && !disc_.IsFolder(copy.source)) {
+      Find("missing-source", "error", copy.origin, copy.source + L" is not a folder on the disc", copy.source);
+    }
+    for (const DiscFiles::File& file : disc_.FilesBelow(copy.source)) {
+      installedFiles_.push_back(made + L"\\" + file.relative);
+      contentBytes_ += file.bytes;
+    }
+    NoteFoldersMade(copy.target, copy.origin);
+    // Without a backslash in the source the removal cannot name the copy.
+    if (!CopiedFolderTarget(copy.target, copy.source) && !IsPathWithin(made, plan_.installFolder)) {
+      madeOutside_.push_back({made, copy.origin});
+    }
+  }
+
+  void Deletion(const InstallStep& deletion) {
+    PlanStep& step = Step(plan_.install, "delete", deletion.target, deletion.origin);
+    if (deletion.condition == InstallStep::Condition::kNever) {
+      step.isDeletion = true;
+      step.kind = "tree";
+      step.refused = true;
+      step.refusal = deletion.passedOver;
+      return;
+    }
+    Judge(step, request_.machine.mustSurvive);
+  }
+
+  void Shortcut(const InstallStep& shortcut) {
+    PlanStep& step = Step(plan_.install, "shortcut", shortcut.target, shortcut.origin);
+    step.target = shortcut.source;
+    step.arguments = shortcut.arguments;
+    const std::wstring& made = shortcut.group.made.back();
+    if (!SamePath(made, shortcut.group.folder) || !SamePath(shortcut.targetWhenMade, shortcut.target)) {
+      step.note = L"if " + shortcut.group.folder + L" is missing, the run makes " + made +
+                  L" and writes the shortcut to " + shortcut.targetWhenMade;
+    }
+    shortcutTargets_.push_back({shortcut.source, shortcut.origin});
+  }
+
+  void FinishPage(const InstallPlan& install) {
+    if (install.finishStop) {
+      PlanStep& stop = Step(plan_.install, "stop", L"", L"ebook_sc");
+      stop.note = L"the finish page stops here: " + *install.finishStop;
+      return;
+    }
+    for (const PageAction& action : install.finish) {
+      if (action.kind == PageAction::Kind::kShortcut) {
+        PlanStep& ebook = Step(plan_.install, "shortcut", action.path, action.origin);
+        ebook.target = action.target;
+        ebook.note = L"finish page, when the user keeps its box ticked";
+        continue;
+      }
+      PlanStep& start = Step(plan_.install, "start", action.path, action.origin);
       start.note = L"finish page, when the user ticks its box and the file exists";
-      CheckOnDisc(start.path, key);
+      CheckOnDisc(start.path, action.origin);
     }
   }
 
@@ -341,7 +320,6 @@ class Builder {
   const PlanRequest& request_;
   DiscFiles disc_;
   WindowMembers install_;
-  WindowMembers constructed_;
   PublisherPlan plan_;
   std::vector<std::wstring> installedFiles_;
   std::vector<std::pair<std::wstring, std::wstring>> shortcutTargets_;

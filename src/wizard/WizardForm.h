@@ -34,6 +34,11 @@ class WizardForm : public gui::Form {
   WizardForm(gui::Application& application, gui::FormSettings settings, const gui::FormDesign& design);
 
   void SetWindowMembers(const WindowMembers& members);
+  WindowMembers Members() const { return {appPath, cdDrive, installDrive}; }
+  // ExpandPlaceholders as a function, for the rules that take one.
+  std::function<std::wstring(const std::wstring&)> Expander() const {
+    return [this](const std::wstring& text) { return ExpandPlaceholders(text); };
+  }
   // Loads qarn.mdb from appPath, then onLoaded or onFailed; an error raised
   // in there shows the load-error box and ends the program.
   void LoadDescription(const std::function<void()>& onLoaded, const std::function<void()>& onFailed);

@@ -29,6 +29,16 @@ class ExpandPlaceholdersTest : public ::testing::Test {
     }
   }
 
+  // The value a placeholder stands for in the install window.
+  std::wstring& ValueOf(const std::wstring& placeholder) {
+    if (placeholder == L"[app_path]") return install.appPath;
+    if (placeholder == L"[CD]") return install.cdDrive;
+    if (placeholder == L"[driver]") return install.installDrive;
+    if (placeholder == L"[folder]") return info.folder;
+    if (placeholder == L"[title]") return info.title;
+    return info.ebook_sc;
+  }
+
   TPackageInfo info;
   ExpansionContext install;
   ExpansionContext uninstall;
@@ -134,6 +144,43 @@ TEST_F(ExpandPlaceholdersTest, LaterStepsSeeEarlierInsertionsButNoStepSeesItsOwn
   // Steps that come earlier do not see what later steps insert.
   info.title = L"[folder]";
   ExpectAll(install, {{L"[title]", L"[folder]"}});
+}
+
+// Each row tells two neighbouring steps apart: in the other order the text
+// comes out differently. A value holding another placeholder is filled in only
+// when that placeholder's step comes later.
+struct StepOrderCase {
+  const char* steps;
+  const wchar_t* placeholder;  // whose value the row sets; nullptr for none
+  const wchar_t* value;
+  const wchar_t* templateText;
+  const wchar_t* expanded;
+};
+
+TEST_F(ExpandPlaceholdersTest, TheStepsRunInTheirOrder) {
+  const StepOrderCase cases[] = {
+      {"quotes, then blanks", nullptr, nullptr, L" \"x\" ", L"\"x\""},
+      {"blanks, then [app_path]", L"[app_path]", L" p ", L"[app_path]", L" p "},
+      {"[app_path], then [CD]", L"[app_path]", L"[CD]\\", L"[app_path]", L"D:\\"},
+      {"[CD], then [driver]", L"[CD]", L"[driver]", L"[CD]", L"E:"},
+      {"[driver], then [folder]", L"[folder]", L"[driver]F", L"[folder]", L"[driver]F"},
+      {"[folder], then [title]", L"[folder]", L"[title]F", L"[folder]", L"數學F"},
+      {"[title], then [ebook_sc]", L"[title]", L"[ebook_sc]T", L"[title]", L"電子書T"},
+      {"[ebook_sc], then slashes", L"[ebook_sc]", L"B/", L"[ebook_sc]", L"B\\"},
+      {"slashes, then doubled backslashes", nullptr, nullptr, L"a//b", L"a\\b"},
+      // Once the doubled backslash is one, the two "\\.\\" overlap and the one pass takes the first.
+      {"doubled backslashes, then \\.\\", nullptr, nullptr, L"a\\.\\\\.\\b", L"a\\.\\b"},
+      // The last three steps can run in any order: none of their patterns shares a
+      // character with another's, and no replacement makes or breaks another's pattern.
+  };
+  const TPackageInfo record = info;
+  const ExpansionContext window = install;
+  for (const StepOrderCase& c : cases) {
+    info = record;
+    install = window;
+    if (c.placeholder) ValueOf(c.placeholder) = c.value;
+    EXPECT_EQ(ExpandPlaceholders(c.templateText, install), c.expanded) << c.steps;
+  }
 }
 
 TEST_F(ExpandPlaceholdersTest, InsertedValuesAreNeitherTrimmedNorStripped) {

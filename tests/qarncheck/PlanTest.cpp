@@ -31,12 +31,13 @@ std::string SpecialFolder(const char* name) {
 #endif
 }
 
-// A disc holding a description and the files it names.
+// A disc holding a description and the files it names: everything but the
+// one mistake it hides, so that no other finding can stand in for its own.
 struct Disc {
   const char* name;
   const char* description;  // UTF-8 JSON
   std::vector<const wchar_t*> files;
-  const char* finding;  // the code it must raise; nullptr for a clean disc
+  std::vector<std::string> findings;  // "code [element]" of each, in the plan's order; none when clean
 };
 
 // One program the copies install; everything the clean disc lists is there.
@@ -51,51 +52,51 @@ const char kClean[] = R"({"title":"數學","folder":"禾嶺數學","ebook_sc":"�
 const std::vector<const wchar_t*> kCleanFiles = {L"讀本.exe", L"book/index.html"};
 
 const std::vector<Disc> kDiscs = {
-    {"clean", kClean, kCleanFiles, nullptr},
+    {"clean", kClean, kCleanFiles, {}},
     {"missing source", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
-     {}, "missing-source"},
+     {L"OpenEBook.exe"}, {"missing-source [copy_files[0]]"}},
     {"missing folder source", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/[folder]"}]})",
-     {L"a.exe"}, "missing-source"},
+     {L"a.exe", L"OpenEBook.exe"}, {"missing-source [copy_folders[0]]"}},
     {"unknown top-level key", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],"desktop_cs":[]})",
-     {L"a.exe"}, "unknown-key"},
+     {L"a.exe", L"OpenEBook.exe"}, {"unknown-key [desktop_cs]"}},
     {"unknown element key", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe","form_file":"x"}]})",
-     {L"a.exe"}, "unknown-key"},
+     {L"a.exe", L"OpenEBook.exe"}, {"unknown-key [copy_files[0].form_file]"}},
     {"element not an object", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"},"a.exe"]})",
-     {L"a.exe"}, "not-an-object"},
+     {L"a.exe", L"OpenEBook.exe"}, {"not-an-object [copy_files[1]]"}},
     {"delete of a profile folder", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "del_folders":[{"del_folder":"C:/users"}]})",
-     {L"a.exe"}, "refused-delete"},
+     {L"a.exe", L"OpenEBook.exe"}, {"refused-delete [del_folders[0]]"}},
     {"no folder: the removal names the drive", R"({"folder":"","ebook_exe":"[driver]/a.exe",
       "required_size":"1","copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/a.exe"}]})",
-     {L"a.exe"}, "refused-delete"},
+     {L"a.exe", L"OpenEBook.exe"}, {"refused-delete [folder]"}},
     {"a relative delete", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "del_folders":[{"del_folder":"temp"}]})",
-     {L"a.exe"}, "refused-delete"},
+     {L"a.exe", L"OpenEBook.exe"}, {"refused-delete [del_folders[0]]"}},
     {"a folder made outside", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"},
                     {"from_file":"[CD]/a.exe","to_file":"[driver]/Shared/x.exe"}]})",
-     {L"a.exe"}, "left-behind"},
+     {L"a.exe", L"OpenEBook.exe"}, {"left-behind [copy_files[1]]"}},
     {"a shortcut to nothing", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "desktop_sc":[{"trg":"[driver]/[folder]/b.exe","shortcut_name":"b.lnk"}]})",
-     {L"a.exe"}, "shortcut-target-missing"},
+     {L"a.exe", L"OpenEBook.exe"}, {"shortcut-target-missing [desktop_sc[0]]"}},
     {"e-book not copied", R"({"folder":"F","ebook_exe":"[driver]/[folder]/b.exe","required_size":"1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
-     {L"a.exe"}, "ebook-not-installed"},
+     {L"a.exe", L"OpenEBook.exe"}, {"ebook-not-installed [ebook_exe]"}},
     {"no required size", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
-     {L"a.exe"}, "size-below-content"},
+     {L"a.exe", L"OpenEBook.exe"}, {"size-below-content [required_size]"}},
     {"negative size", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"-1",
       "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
-     {L"a.exe"}, "negative-size"},
+     {L"a.exe", L"OpenEBook.exe"}, {"negative-size [required_size]"}},
 };
 
 void Stage(const TempFolder& folder, const Disc& disc) {
@@ -108,14 +109,17 @@ void Stage(const TempFolder& folder, const Disc& disc) {
   }
 }
 
-std::set<std::string> CodesIn(const JsonValue& plan) {
-  std::set<std::string> codes;
+// Each finding as "code [element]", in the plan's order.
+std::vector<std::string> FindingsIn(const JsonValue& plan) {
+  std::vector<std::string> found;
   const JsonValue* findings = plan.Member("findings");
-  if (!findings) return codes;
+  if (!findings) return found;
   for (const JsonValue& finding : findings->items) {
-    if (const JsonValue* code = finding.Member("code")) codes.insert(code->text);
+    const JsonValue* code = finding.Member("code");
+    const JsonValue* element = finding.Member("element");
+    found.push_back((code ? code->text : "?") + " [" + (element ? element->text : "") + "]");
   }
-  return codes;
+  return found;
 }
 
 TEST(QarnCheckPlan, EachDiscRaisesItsFindingAndTheCleanOneNone) {
@@ -125,15 +129,8 @@ TEST(QarnCheckPlan, EachDiscRaisesItsFindingAndTheCleanOneNone) {
     const ProcessResult result = RunQarnCheckProcess({L"plan", folder.Path(), L"--drive", L"E:", L"--json"});
     const std::optional<JsonValue> plan = ParseJsonText(result.out);
     ASSERT_TRUE(plan && plan->kind == JsonValue::Kind::Object) << disc.name << ": " << result.out << result.err;
-    const std::set<std::string> codes = CodesIn(*plan);
-    if (disc.finding == nullptr) {
-      EXPECT_EQ(result.exitCode, 0) << disc.name << ": " << result.out;
-      EXPECT_TRUE(codes.empty()) << disc.name << ": " << result.out;
-    } else {
-      EXPECT_EQ(result.exitCode, 1) << disc.name;
-      EXPECT_EQ(codes.count(disc.finding), 1u) << disc.name << " should raise " << disc.finding << ": "
-                                               << result.out;
-    }
+    EXPECT_EQ(FindingsIn(*plan), disc.findings) << disc.name << ": " << result.out;
+    EXPECT_EQ(result.exitCode, disc.findings.empty() ? 0 : 1) << disc.name;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "base/QarnError.h"
 #include "base/Utf.h"
 #include "base/win/Unique.h"
+#include "support/WineSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -34,33 +35,6 @@ std::wstring KnownFolder(int csidl) {
   return path;
 }
 
-// Names of a folder's entries. Win32 directly: the deepest test folders are
-// longer than the C runtime's directory functions take.
-std::vector<std::wstring> ChildNames(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW found{};
-  const UniqueFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
-  if (!search) return names;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(search.get(), &found));
-  return names;
-}
-
-// Read-only files would stop the clean-up.
-void RemoveTree(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return;
-  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-    DeleteFileW(path.c_str());
-    return;
-  }
-  for (const std::wstring& name : ChildNames(path)) RemoveTree(path + L"\\" + name);
-  RemoveDirectoryW(path.c_str());
-}
-
 // Shortcuts and groups of this test carry the package folder name in front.
 void RemoveEntriesStartingWith(const std::wstring& folder, const std::wstring& prefix) {
   for (const std::wstring& name : ChildNames(folder)) {
@@ -72,17 +46,9 @@ void RemoveEntriesStartingWith(const std::wstring& folder, const std::wstring& p
 }  // namespace
 
 FakeInstallWindow::FakeInstallWindow(const TPackageInfo& info, const std::wstring& appPath,
-                                     std::wstring driveRoot)
-    : driveRoot_(std::move(driveRoot)) {
-  context_.appPath = appPath;
-  context_.cdDrive = appPath.substr(0, 2);
-  context_.installDrive = L"C:";
-  context_.packageInfo = &info;
-}
-
-void FakeInstallWindow::SetInstallDrive(const std::wstring& drive) {
-  context_.installDrive = drive;
-  events.push_back(L"drive " + drive);
+                                     const std::wstring& installDrive)
+    : info_(info), members_(InstallWindowMembers(appPath)) {
+  members_.installDrive = installDrive;
 }
 
 void FakeInstallWindow::Warn(const std::wstring& text) {
@@ -108,11 +74,19 @@ void InstallRunTest::TearDown() {
   RemoveEntriesStartingWith(ProgramsFolder(), folder_);
 }
 
-void InstallRunTest::Run(const std::wstring& descriptionJson, const std::wstring& driveRoot) {
+void InstallRunTest::Run(const std::wstring& descriptionJson, const std::wstring& installDrive) {
+  Prepare(descriptionJson, installDrive);
+  if (!HasFatalFailure()) RunPrepared();
+}
+
+void InstallRunTest::Prepare(const std::wstring& descriptionJson, const std::wstring& installDrive) {
   info_ = TPackageInfo();
-  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", driveRoot);
+  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", installDrive);
   ASSERT_TRUE(ParseJson(info_, descriptionJson)) << WideToUtf8(descriptionJson);
   info_.folder = folder_;
+}
+
+void InstallRunTest::RunPrepared() {
   timeBefore_ = LocalTimeStamp();
   RunInstallationFor(info_, *window_);
   timeAfter_ = LocalTimeStamp();
@@ -133,6 +107,21 @@ bool InstallRunTest::Exists(const std::wstring& path) {
   std::error_code ignored;
   return fs::exists(path, ignored);
 }
+
+std::set<std::wstring> InstallRunTest::Tree(const std::wstring& path) {
+  std::set<std::wstring> all;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return all;
+  all.insert(path);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return all;
+  for (const std::wstring& name : ChildNames(path)) {
+    const std::set<std::wstring> below = Tree(path + L"\\" + name);
+    all.insert(below.begin(), below.end());
+  }
+  return all;
+}
+
+void InstallRunTest::RemoveAll(const std::wstring& path) { RemoveTree(path); }
 
 std::vector<std::wstring> InstallRunTest::LogFiles() const { return ChildNames(LogFolder()); }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "base/win/Unique.h"
@@ -53,18 +54,50 @@ bool DefineUnixDrive(wchar_t letter, UINT driveType, const std::string& unixFold
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
+  // Process IDs and this counter repeat from run to run (each test program
+  // starts on a fresh Wine server), and a run that stopped early leaves its
+  // folder: only a folder made here, never one found, is sure to be empty.
   static std::atomic<int> counter{0};
-  std::filesystem::path base = std::filesystem::temp_directory_path();
-  base /= L"qarn-sysops-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(++counter);
-  std::filesystem::create_directories(base);
-  path_ = base.wstring();
-  while (!path_.empty() && path_.back() == L'\\') path_.pop_back();
+  std::wstring temp = std::filesystem::temp_directory_path().wstring();
+  while (!temp.empty() && temp.back() == L'\\') temp.pop_back();
+  const std::wstring stem = temp + L"\\qarn-sysops-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const std::wstring candidate = stem + std::to_wstring(++counter);
+    if (CreateDirectoryW(candidate.c_str(), nullptr)) {
+      path_ = candidate;
+      return;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  throw std::runtime_error("no new scratch folder could be made under the temporary folder");
 }
 
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
+
+std::vector<std::wstring> ChildNames(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  const UniqueFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+  if (!search) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search.get(), &found));
+  return names;
+}
+
+void RemoveTree(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  // A read-only file or folder (left by a test of read-only destinations that
+  // failed half-way) would stop the deletion.
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    DeleteFileW(path.c_str());
+    return;
+  }
+  for (const std::wstring& name : ChildNames(path)) RemoveTree(path + L"\\" + name);
+  RemoveDirectoryW(path.c_str());
 }
 
 void WriteTextFile(const std::wstring& path, const std::string& content) {

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
-// A folder under %TEMP% that exists for one test and is removed after it.
+// A new, empty folder under %TEMP% for one test, removed after it with
+// everything in it.
 class ScratchFolder {
  public:
   ScratchFolder();
@@ -23,6 +25,12 @@ class ScratchFolder {
  private:
   std::wstring path_;
 };
+
+// Names of a folder's entries. Win32 directly: the deepest test folders are
+// longer than the C runtime's directory functions take.
+std::vector<std::wstring> ChildNames(const std::wstring& folder);
+// Deletes a file, or a folder with everything in it, read-only ones too.
+void RemoveTree(const std::wstring& path);
 
 void WriteTextFile(const std::wstring& path, const std::string& content);
 std::string ReadWholeFile(const std::wstring& path);

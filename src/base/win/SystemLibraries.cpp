@@ -23,6 +23,10 @@ HMODULE LoadFromSystemFolderByPath(const wchar_t* fileName) {
   return ::LoadLibraryW(path.c_str());
 }
 
+HMODULE LoadWithSearchFlag(const wchar_t* fileName) {
+  return ::LoadLibraryExW(fileName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 }  // namespace
 
 void RestrictDllSearchToSystemFolder() noexcept {
@@ -39,10 +43,12 @@ void RestrictDllSearchToSystemFolder() noexcept {
 }
 
 HMODULE LoadSystemLibrary(const wchar_t* fileName) noexcept {
+  return LoadSystemLibraryWith(fileName, LoadWithSearchFlag);
+}
+
+HMODULE LoadSystemLibraryWith(const wchar_t* fileName, SystemFolderLoad loadFromSystemFolder) noexcept {
   try {
-    if (HMODULE module = ::LoadLibraryExW(fileName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-      return module;
-    }
+    if (HMODULE module = loadFromSystemFolder(fileName)) return module;
     // An older Windows does not know the flag.
     if (::GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
     // Windows applies the manifest's redirection before it searches any

@@ -18,6 +18,13 @@ void RestrictDllSearchToSystemFolder() noexcept;
 // the life of the process, as one imported at start would.
 HMODULE LoadSystemLibrary(const wchar_t* fileName) noexcept;
 
+// LoadSystemLibrary with its first attempt given: `loadFromSystemFolder`
+// asks Windows for the DLL with LOAD_LIBRARY_SEARCH_SYSTEM32. Tests give the
+// answer of a Windows 7 without update KB2533623, which does not know the
+// flag, to reach the way such a Windows takes.
+using SystemFolderLoad = HMODULE (*)(const wchar_t* fileName);
+HMODULE LoadSystemLibraryWith(const wchar_t* fileName, SystemFolderLoad loadFromSystemFolder) noexcept;
+
 // A function of such a DLL, null when the DLL or the function is missing.
 // Callers keep the answer in a function-local static, which stands in for
 // the import table entry the function would otherwise have:

@@ -170,6 +170,36 @@ class PlantedBesideTheProgram : public ::testing::Test {
   const std::wstring marker_ = L"C:\\qarn-markers\\planted-" + name_ + L".txt";
 };
 
+// What LoadLibraryExW answers on a Windows 7 without update KB2533623,
+// which does not know LOAD_LIBRARY_SEARCH_SYSTEM32.
+HMODULE SearchFlagUnknown(const wchar_t*) {
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return nullptr;
+}
+
+HMODULE NotFound(const wchar_t*) {
+  SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
+
+// Before IsNeverLoadedFromThere, which limits the search of the whole process.
+TEST_F(PlantedBesideTheProgram, IsNeverLoadedWhereWindowsLacksTheSearchFlag) {
+  EXPECT_EQ(LoadLibraryW(name_.c_str()), nullptr);
+  ASSERT_TRUE(Loaded()) << "the usual search should find the planted copy";
+
+  EXPECT_EQ(LoadSystemLibraryWith(name_.c_str(), SearchFlagUnknown), nullptr);
+  EXPECT_FALSE(Loaded());
+
+  for (const wchar_t* name : {L"msimg32.dll", L"version.dll"}) {
+    SCOPED_TRACE(std::string(name, name + wcslen(name)));
+    HMODULE module = LoadSystemLibraryWith(name, SearchFlagUnknown);
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(SameText(ModulePath(module), SystemFolder() + L"\\" + name));
+    // Any other failure is the answer: nothing else is tried.
+    EXPECT_EQ(LoadSystemLibraryWith(name, NotFound), nullptr);
+  }
+}
+
 TEST_F(PlantedBesideTheProgram, IsNeverLoadedFromThere) {
   // The usual search finds it: the fixture is real.
   EXPECT_EQ(LoadLibraryW(name_.c_str()), nullptr);

@@ -60,7 +60,7 @@ TEST_F(InstallRunTest, CopiesFilesOverwritingReadOnlyOnesAndLogsEveryEntry) {
                             Missing(At(L"src\\b.txt"), L""),
                         }));
   // A listed file that did not get installed is an error the user is told of.
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], LogPath())) << WideToUtf8(window_->warnings[0]);
 }
@@ -76,7 +76,7 @@ TEST_F(InstallRunTest, AFailedFileCopyIsLoggedAndTheUserToldWhereTheLogIs) {
 
   EXPECT_EQ(LogLines(), (Lines{NotCopied(At(L"src\\a.txt"), At(L"dest\\taken")),
                                Copied(At(L"src\\b.txt"), At(L"dest\\b.txt"))}));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], L"錯誤"));
   EXPECT_TRUE(Contains(window_->warnings[0], LogPath())) << WideToUtf8(window_->warnings[0]);
@@ -99,7 +99,7 @@ TEST_F(InstallRunTest, CopiesFolderTreesIntoTheirDestinationAndWritesNoLogWhenAl
   EXPECT_FALSE(Exists(At(L"installed\\app\\cover.txt")));
   EXPECT_FALSE(Exists(At(L"installed\\empty-source")));
   EXPECT_FALSE(Exists(LogFolder()));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show"}));
   // After every non-empty entry, copied or passed over.
   EXPECT_EQ(window_->messageRounds, 4);
 }
@@ -120,7 +120,7 @@ TEST_F(InstallRunTest, AMissingSourceFolderCountsAsAFailedCopyAndTheUserIsTold) 
             (Lines{L"複製目錄\"" + At(L"content\\none") + L"\" 到 \"" + At(L"installed\\none\\") + missing,
                    L"複製目錄\"" + At(L"content\\book\\cover.txt") + L"\" 到 \"" +
                        At(L"installed\\file\\") + missing}));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], LogPath())) << WideToUtf8(window_->warnings[0]);
   EXPECT_EQ(window_->messageRounds, 3);
@@ -144,7 +144,7 @@ TEST_F(InstallRunTest, AFailedFolderCopyLogsTheFailureTextAndTheUserIsTold) {
   EXPECT_EQ(LogLines(), (Lines{L"複製目錄\"" + At(L"content\\book") + L"\" 到 \"" + At(deep) +
                                L"\"失敗：" + failure}));
   EXPECT_TRUE(Exists(At(L"installed\\book\\cover.txt")));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], LogPath()));
 }
@@ -165,7 +165,7 @@ TEST_F(InstallRunTest, DeletesFoldersButNeverAWildcardPath) {
   EXPECT_TRUE(Exists(At(L"keep\\y.txt")));
   EXPECT_FALSE(Exists(LogFolder()));
   EXPECT_EQ(window_->messageRounds, 1);
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show"}));
 }
 
 TEST_F(InstallRunTest, ARefusedDeletionIsLoggedAndTheRunGoesOn) {
@@ -183,7 +183,7 @@ TEST_F(InstallRunTest, ARefusedDeletionIsLoggedAndTheRunGoesOn) {
   EXPECT_TRUE(Contains(lines[0], L"拒絕刪除")) << WideToUtf8(lines[0]);
   EXPECT_TRUE(Contains(lines[0], At(L"old\\..\\old"))) << WideToUtf8(lines[0]);
   EXPECT_EQ(window_->messageRounds, 2);
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show"}));
 }
 
 TEST_F(InstallRunTest, CreatesShortcutsInTheirGroupsBuildingNestedGroupsPieceByPiece) {
@@ -223,7 +223,7 @@ TEST_F(InstallRunTest, CreatesShortcutsInTheirGroupsBuildingNestedGroupsPieceByP
   EXPECT_FALSE(Exists(programs + L"\\" + folder_ + L"\\" + folder_ + L"-Tools"));
 
   EXPECT_FALSE(Exists(LogFolder()));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show"}));
 }
 
 TEST_F(InstallRunTest, AnEntryThatIsNoObjectEndsTheRunAndTheLogIsStillWritten) {
@@ -250,7 +250,7 @@ TEST_F(InstallRunTest, AnEntryThatIsNoObjectEndsTheRunAndTheLogIsStillWritten) {
   EXPECT_FALSE(Exists(DesktopFolder() + L"\\" + folder_ + L".lnk"));
   EXPECT_FALSE(Exists(ProgramsFolder() + L"\\" + folder_));
   EXPECT_EQ(window_->messageRounds, 0);
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], LogPath()));
 }
@@ -287,7 +287,7 @@ TEST_F(InstallRunTest, TheErrorLineNamesTheStepWhereTheRunStoppedAndTheErrorsOwn
     MakeFile(L"src\\a.txt");
     Run(c.description);
     EXPECT_EQ(LogLines(), Lines{c.line});
-    EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+    EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   }
 }
 
@@ -320,12 +320,12 @@ TEST_F(InstallRunTest, InstallingToAnotherDriveKeepsTheLogOnDriveC) {
           LR"(/dest/a.txt"},
     {"from_file":"[driver])" +
           unixWorkspace + LR"(/src/none.txt","to_file":"[CD]/x.txt"}]})",
-      L"Z:\\");
+      L"Z:");
 
   EXPECT_EQ(FileText(At(L"dest\\a.txt")), "on z");
   EXPECT_EQ(LogLines(), (Lines{Copied(At(L"src\\a.txt"), onZ + L"\\dest\\a.txt"),
                                Missing(onZ + L"\\src\\none.txt", L"C:\\x.txt")}));
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive Z:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
 }
 
 TEST_F(InstallRunTest, ALogThatCannotBeWrittenIsReportedAndTheRunStillReturns) {
@@ -348,7 +348,7 @@ TEST_F(InstallRunTest, ALogThatCannotBeWrittenIsReportedAndTheRunStillReturns) {
     // A file where the log folder should be.
     ASSERT_TRUE(CopyFileW(At(L"blocker").c_str(), LogFolder().c_str(), FALSE));
     Run(c.description);
-    EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+    EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
     ASSERT_EQ(window_->warnings.size(), 1u);
     const std::wstring& warning = window_->warnings[0];
     EXPECT_TRUE(Contains(warning, L"無法寫入")) << WideToUtf8(warning);
@@ -360,10 +360,10 @@ TEST_F(InstallRunTest, ALogThatCannotBeWrittenIsReportedAndTheRunStillReturns) {
 TEST_F(InstallRunTest, AFolderNameNoPathMayHoldIsReportedAsAnUnwritableLog) {
   ASSERT_TRUE(ParseJson(info_, LR"({"copy_files":["text"]})"));
   info_.folder = folder_ + L"|x";
-  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", L"C:\\");
+  window_ = std::make_unique<FakeInstallWindow>(info_, workspace_ + L"\\", L"C:");
   RunInstallationFor(info_, *window_);
 
-  EXPECT_EQ(window_->events, (Events{L"hide", L"drive C:", L"show", L"warn"}));
+  EXPECT_EQ(window_->events, (Events{L"hide", L"show", L"warn"}));
   ASSERT_EQ(window_->warnings.size(), 1u);
   EXPECT_TRUE(Contains(window_->warnings[0], L"C:\\" + folder_ + L"|x\\"));
 }

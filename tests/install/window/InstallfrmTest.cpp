@@ -93,7 +93,7 @@ class InstallWindow : public ::testing::Test {
       ++runs;
       window.HideWindow();
       hiddenDuringRun = !form->Visible();
-      window.SetInstallDrive(window.SelectedDriveRoot().substr(0, 2));
+      driveOfRun = window.Members().installDrive;
       window.ShowWindowAgain();
     };
     form = std::make_unique<TForm1>(app, std::move(environment));
@@ -139,6 +139,7 @@ class InstallWindow : public ::testing::Test {
   FakeInstallSystem* system = nullptr;
   int runs = 0;
   bool hiddenDuringRun = false;
+  std::wstring driveOfRun;  // the install drive the run reads from the window
 
  private:
   std::wstring folder_;
@@ -280,6 +281,7 @@ TEST_F(InstallWindow, TheFinishPageOffersWhatTheDescriptionNames) {
   GoToFinishOn(2);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(hiddenDuringRun);
+  EXPECT_EQ(driveOfRun, L"E:") << "the select page chose the drive the run installs on";
   const std::wstring inUseQuestion = L"in use E:\\Math\\Reader.exe";
   EXPECT_EQ(std::count(system->asked.begin(), system->asked.end(), inUseQuestion), 1);
   EXPECT_TRUE(form->Visible());

@@ -22,25 +22,22 @@
 namespace removal_test {
 namespace {
 
-// The install window after the user chose drive U: on the select page.
+// The install window made in appPath, after the user chose drive U: on the
+// select page.
 class InstallingWindow : public InstallRunWindow {
  public:
-  InstallingWindow(const TPackageInfo& info, std::wstring appPath)
-      : info_(info), appPath_(std::move(appPath)) {}
+  InstallingWindow(const TPackageInfo& info, const std::wstring& appPath)
+      : info_(info), members_(InstallWindowMembers(appPath)) {
+    members_.installDrive = L"U:";
+  }
 
   HWND Handle() const override { return nullptr; }
   void HideWindow() override {}
   void ShowWindowAgain() override {}
   void ProcessMessages() override {}
-  std::wstring SelectedDriveRoot() const override { return L"U:\\"; }
-  void SetInstallDrive(const std::wstring& drive) override { installDrive_ = drive; }
+  WindowMembers Members() const override { return members_; }
   std::wstring Expand(const std::wstring& templateText) const override {
-    ExpansionContext context;
-    context.appPath = appPath_;
-    context.cdDrive = appPath_.substr(0, 2);
-    context.installDrive = installDrive_;
-    context.packageInfo = &info_;
-    return ExpandPlaceholders(templateText, context);
+    return ExpandPlaceholders(templateText, members_.With(&info_));
   }
   void Warn(const std::wstring& text) override { warnings.push_back(text); }
 
@@ -48,8 +45,7 @@ class InstallingWindow : public InstallRunWindow {
 
  private:
   const TPackageInfo& info_;
-  std::wstring appPath_;
-  std::wstring installDrive_ = L"C:";
+  WindowMembers members_;
 };
 
 // Sources name the disc through [CD] or "[app_path]/": in the uninstall

@@ -168,6 +168,23 @@ TEST_F(RemovalRunTest, AStartMenuEntryWithoutNameDeletesNothingOfTheGroup) {
   EXPECT_TRUE(IsFile(group + L"\\Read.lnk"));
 }
 
+// The user's own empty group under the package's name stays: a nameless entry
+// made no shortcut, so the group was never the installation's.
+TEST_F(RemovalRunTest, AStartMenuEntryWithoutNameLeavesEvenAnEmptyGroup) {
+  const std::wstring group = ProgramsFolder() + T(L"\\{T}Book");
+  CleanUpLater(group);
+  for (const wchar_t* entry : {LR"({"trg":"x"})", LR"({"trg":"x","shortcut_name":""})",
+                               LR"({"trg":"x","shortcut_name":" \t"})"}) {
+    const TPackageInfo info =
+        Describe(T(LR"({"folder":"{T}Book","startmenu_sc":[)") + entry + L"]}");
+    MakeFolder(group);
+
+    EXPECT_EQ(Remove(info), QuietRun());
+
+    EXPECT_TRUE(IsFolder(group)) << entry;
+  }
+}
+
 TEST_F(RemovalRunTest, AnEntryThatIsNoObjectEndsTheRunWithItsErrorAndTheFinishPage) {
   const TPackageInfo info = Describe(T(LR"({"folder":"{T}Book","copy_files":[
       {"to_file":"[driver]/{T}Data/a.txt"}, "[driver]/{T}Data/b.txt"]})"));

@@ -9,6 +9,7 @@
 #include "base/QarnError.h"
 
 #include "gui/DpiFunctions.h"
+#include "gui/Palette.h"
 
 namespace gui {
 
@@ -54,6 +55,11 @@ class Application {
   const DpiFunctions& DpiCalls() const { return dpiCalls_; }
   void UseDpiCalls(const DpiFunctions& calls) { dpiCalls_ = calls; }
 
+  // Whether Windows' high contrast is on; a test may hand in its own
+  // answer before it creates a form.
+  bool HighContrast() const { return highContrastQuery_(); }
+  void UseHighContrastQuery(bool (*query)()) { highContrastQuery_ = query; }
+
   // The application-wide cursor; anything but Default overrides every
   // window's own cursor.
   void SetScreenCursor(ScreenCursor cursor);
@@ -67,6 +73,7 @@ class Application {
   HINSTANCE instance_;
   std::wstring title_;
   DpiFunctions dpiCalls_ = LookUpDpiFunctions();
+  bool (*highContrastQuery_)() = &SystemHighContrast;
   Form* mainForm_ = nullptr;
   ScreenCursor cursor_ = ScreenCursor::Default;
   bool terminated_ = false;

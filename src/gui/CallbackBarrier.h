@@ -1,7 +1,7 @@
 #pragma once
 // Nothing of ours may unwind through a Windows frame. A callback that Windows
-// calls in the middle of one of its functions (EnumChildWindows, font
-// enumeration) catches what it raises here, tells Windows to stop, and the
+// calls in the middle of one of its functions (today the font enumeration of
+// Fonts.cpp) catches what it raises here, tells Windows to stop, and the
 // caller raises it again once Windows has returned.
 #include <exception>
 #include <utility>

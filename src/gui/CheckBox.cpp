@@ -17,6 +17,15 @@ void CheckBox::SetChecked(bool checked) {
   Invalidate();
 }
 
+AccessibleFacts CheckBox::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_CHECKBUTTON;
+  facts.name = Caption();
+  if (checked_) facts.state = STATE_SYSTEM_CHECKED;
+  facts.defaultAction = checked_ ? L"Uncheck" : L"Check";
+  return facts;
+}
+
 bool CheckBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case BM_GETCHECK:
@@ -51,8 +60,10 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   const int boxTop = top + (metrics.tmHeight - box) / 2;
   const RECT square{area.left + 1, boxTop, area.left + 1 + box, boxTop + box};
 
-  UniqueBrush fill(::CreateSolidBrush(disabled ? RGB(235, 235, 235) : RGB(255, 255, 255)));
-  UniquePen border(::CreatePen(PS_SOLID, Owner().Scale(2), Hot() && !disabled ? kAccent : RGB(96, 96, 96)));
+  const Palette& colours = Owner().Colours();
+  UniqueBrush fill(::CreateSolidBrush(colours.Background(disabled ? RGB(235, 235, 235) : RGB(255, 255, 255))));
+  UniquePen border(::CreatePen(PS_SOLID, Owner().Scale(2),
+                               colours.Text(Hot() && !disabled ? kAccent : RGB(96, 96, 96))));
   {
     const auto selectedBrush = SelectInto(dc, fill.get());
     const auto selectedPen = SelectInto(dc, border.get());
@@ -60,7 +71,8 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
     ::RoundRect(dc, square.left, square.top, square.right, square.bottom, corner, corner);
   }
   if (checked_) {
-    UniquePen tick(::CreatePen(PS_SOLID, std::max<int>(2, box / 7), disabled ? RGB(128, 128, 128) : kAccent));
+    UniquePen tick(::CreatePen(PS_SOLID, std::max<int>(2, box / 7),
+                               disabled ? colours.DisabledText(RGB(128, 128, 128)) : colours.Text(kAccent)));
     const auto selectedPen = SelectInto(dc, tick.get());
     const POINT mark[3] = {{square.left + box / 5, square.top + box / 2},
                            {square.left + box * 2 / 5, square.top + box * 3 / 4},
@@ -70,7 +82,7 @@ void CheckBox::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
 
   ::SetBkMode(dc, TRANSPARENT);
   const COLORREF colour = Design().textColour == kDefaultColour ? RGB(33, 33, 33) : Design().textColour;
-  ::SetTextColor(dc, disabled ? RGB(128, 128, 128) : colour);
+  ::SetTextColor(dc, disabled ? colours.DisabledText(RGB(128, 128, 128)) : colours.Text(colour));
   ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
   if (ShowsFocus(item)) {
     RECT focus = text;

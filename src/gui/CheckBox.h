@@ -10,15 +10,17 @@ class CheckBox : public DrawnButton {
   using DrawnButton::DrawnButton;
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+  AccessibleFacts Facts() const override;
 
  protected:
-  void AfterCreate() override { checked_ = (Design().flags & kChecked) != 0; }
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void BeforeClick() override { SetChecked(!checked_); }
   void Paint(HDC dc, const DRAWITEMSTRUCT& item) const override;
 
  private:
-  bool checked_ = false;
+  // From the design, then the user's: a box ticked or unticked while its
+  // page waits for its windows keeps that state when they come.
+  bool checked_ = (Design().flags & kChecked) != 0;
 };
 
 }  // namespace gui

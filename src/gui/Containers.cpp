@@ -1,5 +1,6 @@
 #include "gui/Containers.h"
 
+#include "gui/Accessibility.h"
 #include "gui/Form.h"
 #include "gui/Painting.h"
 #include "gui/PictureBox.h"
@@ -9,10 +10,18 @@ void Container::PaintContent(HDC dc) const {
   RECT client;
   ::GetClientRect(Handle(), &client);
   FillSolid(dc, client, Owner().Colour());
+  if (!Owner().Colours().ShowsDecorations()) return;
   // The bottom one first, so pictures overlap as on screen.
   for (auto picture = pictures_.rbegin(); picture != pictures_.rend(); ++picture) {
     if ((*picture)->Visible()) (*picture)->Draw(dc, (*picture)->BoundsInParent());
   }
+}
+
+AccessibleFacts Container::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_PANE;
+  facts.passThrough = true;
+  return facts;
 }
 
 bool Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -51,7 +60,14 @@ void PageControl::SetActivePageIndex(int index) {
     PageAt(previous).SetVisible(false);
     Owner().ForEachControlWithin(PageAt(previous), &Control::ReleasePictures);
   }
-  if (focusOnOldPage || (focus && !::IsWindowVisible(focus))) Owner().FocusFirstControl();
+  if (previous >= 0 && previous != index) {
+    // Another page: its first control takes the focus, and screen readers
+    // hear of the new content, so that the new page is read.
+    Owner().FocusFirstControl();
+    AnnounceNewContent(Owner().Handle());
+  } else if (focusOnOldPage || (focus && !::IsWindowVisible(focus))) {
+    Owner().FocusFirstControl();
+  }
 }
 
 void PageControl::SetActivePage(const Page& page) {

@@ -18,6 +18,8 @@ class Container : public Control {
   // A picture placed in it, beneath every other child (so beneath the
   // pictures placed before).
   void HoldPicture(const PictureBox& picture) { pictures_.push_back(&picture); }
+  // Read through: what it holds is read in its place.
+  AccessibleFacts Facts() const override;
 
  protected:
   DWORD Style() const override { return WS_CLIPCHILDREN; }

@@ -123,6 +123,9 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       // to the window server per window and paint under Wine.
       if (!HasFrame()) return 0;
       break;
+    case WM_GETOBJECT:
+      if (const LRESULT object = form_.AnswerGetObject(window_, wParam, lParam)) return object;
+      break;
     case WM_NCDESTROY: {
       const LRESULT result = DefaultProc(message, wParam, lParam);
       Detach();
@@ -137,6 +140,12 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool Control::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+AccessibleFacts Control::Facts() const {
+  AccessibleFacts facts;
+  facts.name = Caption();
+  return facts;
+}
 
 bool Control::HasFrame() const {
   constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL;

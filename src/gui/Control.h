@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/AccessibleFacts.h"
 #include "gui/ControlRow.h"
 
 namespace gui {
@@ -77,6 +78,9 @@ class Control {
   // Mouse entering and leaving the control's window.
   std::function<void()> onMouseEnter;
   std::function<void()> onMouseLeave;
+
+  // What a screen reader is told about the control (see Accessibility.h).
+  virtual AccessibleFacts Facts() const;
 
   // Drops every event handler (the form is going away).
   virtual void DetachHandlers();

@@ -31,9 +31,10 @@ ControlRow PanelRow(std::wstring name, int id, std::wstring parent) {
   return Row(std::move(name), id, ControlKind::Panel, std::move(parent), {}, kFillParent);
 }
 
-ControlRow PictureRow(std::wstring name, int id, std::wstring parent, int pictureId) {
+ControlRow PictureRow(std::wstring name, int id, std::wstring parent, int pictureId, std::wstring spokenName) {
   ControlRow row = Row(std::move(name), id, ControlKind::Picture, std::move(parent), {}, kFillParent);
   row.pictureId = pictureId;
+  row.caption = std::move(spokenName);
   return row;
 }
 

@@ -52,7 +52,7 @@ struct ControlRow {
   ControlKind kind = ControlKind::Panel;
   std::wstring parent;  // the container's name; empty: the form itself
   Bounds bounds;
-  std::wstring caption;  // window text (a picture button's spoken name)
+  std::wstring caption;  // window text (a picture button's or picture's spoken name)
   FontSpec font;         // empty face: the form's font
   COLORREF textColour = kDefaultColour;
   int pictureId = 0;     // Picture: the resource
@@ -74,7 +74,9 @@ using FormDesign = std::vector<ControlRow>;
 ControlRow PageControlRow(std::wstring name, int id);
 ControlRow PageRow(std::wstring name, int id, std::wstring pageControl, unsigned flags = 0);
 ControlRow PanelRow(std::wstring name, int id, std::wstring parent);
-ControlRow PictureRow(std::wstring name, int id, std::wstring parent, int pictureId);
+// `spokenName`: what a screen reader says for a picture that carries
+// meaning (a heading drawn into it); none: a decoration, never read.
+ControlRow PictureRow(std::wstring name, int id, std::wstring parent, int pictureId, std::wstring spokenName = {});
 ControlRow LabelRow(std::wstring name, int id, std::wstring parent, Bounds bounds,
                      std::wstring caption, FontSpec font, COLORREF colour, unsigned flags = 0);
 ControlRow PictureButtonRow(std::wstring name, int id, std::wstring parent, Bounds bounds,

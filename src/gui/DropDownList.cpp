@@ -44,6 +44,13 @@ std::wstring DropDownList::SelectedText() const {
   return index < 0 ? std::wstring() : ItemText(index);
 }
 
+AccessibleFacts DropDownList::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_COMBOBOX;
+  facts.value = SelectedText();
+  return facts;
+}
+
 void DropDownList::DetachHandlers() {
   Control::DetachHandlers();
   onChange = nullptr;

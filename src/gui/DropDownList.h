@@ -24,6 +24,7 @@ class DropDownList : public Control {
   // The selected entry's text; empty when none is selected.
   std::wstring SelectedText() const;
   void DetachHandlers() override;
+  AccessibleFacts Facts() const override;
 
  protected:
   const wchar_t* StandardClass() const override { return L"COMBOBOX"; }

@@ -8,6 +8,7 @@ namespace gui {
 class EditBox : public Control {
  public:
   using Control::Control;
+  AccessibleFacts Facts() const override;
 
  protected:
   const wchar_t* StandardClass() const override { return L"EDIT"; }

@@ -1,5 +1,6 @@
 #include "gui/Form.h"
 
+#include "gui/Accessibility.h"
 #include "gui/Application.h"
 #include "gui/DpiFunctions.h"
 #include "gui/DpiScaling.h"
@@ -13,6 +14,7 @@ Form::Form(Application& application, FormSettings settings, const FormDesign& de
   // The window is made for the system DPI, which is the primary monitor's;
   // it is checked against the window's own once it is made.
   dpi_ = SystemDpi(application_.DpiCalls());
+  palette_ = Palette(application_.HighContrast());
   // Decoded beside the making of the window and its controls, at the DPI
   // the window is made for (a window that lands on a monitor of another
   // decodes its own when drawn). What lies on a page not shown first waits:
@@ -96,6 +98,29 @@ std::wstring Form::Caption() const {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(::GetWindowTextW(Handle(), text.data(), length + 1)));
   return text;
+}
+
+AccessibleFacts Form::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_DIALOG;
+  facts.name = Caption();
+  return facts;
+}
+
+LRESULT Form::AnswerGetObject(HWND window, WPARAM flags, LPARAM objectId) {
+  if (static_cast<LONG>(objectId) != OBJID_CLIENT) return 0;
+  // The accessibility library is loaded on the first question: not while
+  // the prefetch decodes (a DLL loading beside it has stalled the program).
+  pictures_.FinishPrefetch();
+  return gui::AnswerGetObject(window, flags, objectId);
+}
+
+void Form::ApplySystemColours(bool coloursChanged) {
+  const bool wasHighContrast = palette_.HighContrast();
+  palette_ = Palette(application_.HighContrast());
+  if (!coloursChanged && palette_.HighContrast() == wasHighContrast) return;
+  ::SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(FocusCuesShown() ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
+  ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 }  // namespace gui

@@ -15,7 +15,9 @@
 
 #include "gui/Control.h"
 #include "gui/ControlRow.h"
+#include "gui/AccessibleFacts.h"
 #include "gui/Fonts.h"
+#include "gui/Palette.h"
 #include "gui/PictureCache.h"
 #include "base/win/Unique.h"
 #include "base/QarnError.h"
@@ -70,7 +72,10 @@ class Form {
   // Where a control goes inside its parent, in device pixels.
   RECT PlacementOf(const Control& control, HWND parent) const;
 
-  COLORREF Colour() const { return settings_.colour; }
+  // The background: the design's colour, or in high contrast the system's.
+  COLORREF Colour() const { return palette_.Background(settings_.colour); }
+  // The colours everything of the form draws with.
+  const Palette& Colours() const { return palette_; }
   HFONT BaseFont() { return Font(settings_.font); }
   // The designed font at the window's DPI; an empty face: the form's font.
   HFONT Font(const FontSpec& design);
@@ -82,8 +87,9 @@ class Form {
   // nested, in design order.
   void ForEachControlWithin(const Control& container, void (Control::*action)());
 
-  // Focus rectangles show once the keyboard has been used.
-  bool FocusCuesShown() const { return focusCuesShown_; }
+  // Focus rectangles show once the keyboard has been used, and always in
+  // high contrast.
+  bool FocusCuesShown() const { return focusCuesShown_ || palette_.FocusAlwaysShown(); }
   // Focuses the first control of the tab order that can take the focus.
   void FocusFirstControl();
   // Keyboard handling before dispatch: Esc clicks the first cancel button
@@ -91,6 +97,15 @@ class Form {
   // button's own), Tab and Shift+Tab follow the design's order. True when
   // the key was consumed.
   bool HandleDialogKey(const MSG& message);
+
+  // What a screen reader is told about the window: a dialog named by its
+  // caption, reading its controls (see Accessibility.h).
+  AccessibleFacts Facts() const;
+  // The controls placed directly in `container` (null: the form), in
+  // design order.
+  std::vector<Control*> ChildrenOf(const Control* container) const;
+  // WM_GETOBJECT of the form or one of its controls.
+  LRESULT AnswerGetObject(HWND window, WPARAM flags, LPARAM objectId);
 
   std::function<void()> onActivate;
 
@@ -115,6 +130,10 @@ class Form {
   void KeepClientAsDesigned();
   void LoadIcons();
   void SetFocusCuesHidden(bool hidden);
+  // The system colours changed (`coloursChanged`), or some setting did,
+  // which may be high contrast: drawn anew when what the form draws with
+  // changed.
+  void ApplySystemColours(bool coloursChanged);
   bool PressCancel();
   bool PressFocusedButton(const MSG& message);
   bool MoveFocus(const MSG& message);
@@ -133,6 +152,7 @@ class Form {
   int dpi_ = 96;
   SIZE frameSize_{0, 0};  // the outer size the window is meant to have
   bool focusCuesShown_ = true;
+  Palette palette_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> pending_;  // in design order
 };

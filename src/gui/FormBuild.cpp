@@ -91,7 +91,7 @@ void Form::CreatePendingControls() {
     HWND parent = container ? container->Handle() : Handle();
     // A page comes hidden: only its page control shows one.
     control->Create(parent, PlacementOf(*control, parent), control->Design().kind != ControlKind::Page);
-    if (!focusCuesShown_) {
+    if (!FocusCuesShown()) {
       ::SendMessageW(control->Handle(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
     }
   }
@@ -109,6 +109,15 @@ void Form::ForEachControlWithin(const Control& container, void (Control::*action
       }
     }
   }
+}
+
+std::vector<Control*> Form::ChildrenOf(const Control* container) const {
+  const std::wstring parent = container ? container->Name() : std::wstring();
+  std::vector<Control*> children;
+  for (const auto& control : controls_) {
+    if (control->Design().parent == parent) children.push_back(control.get());
+  }
+  return children;
 }
 
 Control* Form::FindControl(const std::wstring& name) const {

@@ -13,7 +13,7 @@ void Form::SetFocusCuesHidden(bool hidden) {
   focusCuesShown_ = !hidden;
   // The standard controls (the drive list, the edit box) follow the
   // window's UI state; ours follow the flag above.
-  ::SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(hidden ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  ::SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(!FocusCuesShown() ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS), 0);
   for (const auto& control : controls_) control->Invalidate();
 }
 

@@ -73,19 +73,27 @@ LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (application_.ApplyScreenCursor()) return TRUE;
       break;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AnswerGetObject(Handle(), wParam, lParam)) return object;
+      break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // High contrast on or off, or other system colours: drawn anew.
+      ApplySystemColours(message == WM_SYSCOLORCHANGE);
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
       PaintWindow(Handle(), [this](HDC dc) {
         RECT client;
         ::GetClientRect(Handle(), &client);
-        FillSolid(dc, client, settings_.colour);
+        FillSolid(dc, client, Colour());
       });
       return 0;
     case WM_PRINTCLIENT: {
       RECT client;
       ::GetClientRect(Handle(), &client);
-      FillSolid(reinterpret_cast<HDC>(wParam), client, settings_.colour);
+      FillSolid(reinterpret_cast<HDC>(wParam), client, Colour());
       return 0;
     }
     default:

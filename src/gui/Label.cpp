@@ -1,5 +1,6 @@
 #include "gui/Label.h"
 
+#include "gui/Form.h"
 #include "gui/Painting.h"
 #include "base/win/Unique.h"
 
@@ -36,6 +37,15 @@ void Label::FitToText() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+AccessibleFacts Label::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_STATICTEXT;
+  facts.name = Caption();
+  facts.state = STATE_SYSTEM_READONLY;
+  facts.read = !facts.name.empty();  // an empty text says nothing
+  return facts;
+}
+
 void Label::Paint(HDC dc) const {
   PaintParentBackground(Handle(), dc);
   RECT client;
@@ -43,7 +53,7 @@ void Label::Paint(HDC dc) const {
   const std::wstring text = Caption();
   const auto font = SelectInto(dc, Font());
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, Design().textColour == kDefaultColour ? RGB(0, 0, 0) : Design().textColour);
+  ::SetTextColor(dc, Owner().Colours().Text(Design().textColour == kDefaultColour ? RGB(0, 0, 0) : Design().textColour));
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat());
 }
 

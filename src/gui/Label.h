@@ -9,6 +9,7 @@ class Label : public Control {
  public:
   using Control::Control;
   void SetCaption(const std::wstring& caption) override;
+  AccessibleFacts Facts() const override;
 
  protected:
   void AfterCreate() override { FitToText(); }

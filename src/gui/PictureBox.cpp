@@ -10,7 +10,22 @@ const Picture* PictureBox::Loaded() const {
   return picture_.Get(Owner().Pictures(), Design().pictureId, Owner().Dpi());
 }
 
+void PictureBox::LoadPictures() {
+  if (Owner().Colours().ShowsDecorations()) Loaded();
+}
+
+AccessibleFacts PictureBox::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_GRAPHIC;
+  facts.name = Caption();
+  facts.state = STATE_SYSTEM_READONLY;
+  facts.read = !facts.name.empty();
+  return facts;
+}
+
 void PictureBox::Draw(HDC dc, const RECT& target) const {
+  // In high contrast only the container's colour shows where it lies.
+  if (!Owner().Colours().ShowsDecorations()) return;
   if (const Picture* picture = Loaded()) {
     DrawPicture(dc, *picture, RECT{0, 0, picture->Width(), picture->Height()}, target);
     return;
@@ -35,7 +50,7 @@ bool PictureBox::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     case WM_PAINT: {
       RECT client;
       ::GetClientRect(Handle(), &client);
-      const Picture* picture = Loaded();
+      const Picture* picture = Owner().Colours().ShowsDecorations() ? Loaded() : nullptr;
       if (picture && picture->Opaque() && picture->Width() == client.right && picture->Height() == client.bottom) {
         PaintWindowDirect(Handle(), [&](HDC dc) { Draw(dc, client); });
       } else {

@@ -13,8 +13,9 @@ class PictureBox : public Control {
   using Control::Control;
   void Draw(HDC dc, const RECT& target) const;
   bool HasPicture() const { return Loaded() != nullptr; }
-  void LoadPictures() override { Loaded(); }
+  void LoadPictures() override;
   void ReleasePictures() override { picture_.Release(); }
+  AccessibleFacts Facts() const override;
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

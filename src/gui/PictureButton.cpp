@@ -15,6 +15,14 @@ const Picture* PictureButton::Loaded() const {
   return strip;
 }
 
+AccessibleFacts PictureButton::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_PUSHBUTTON;
+  facts.name = Caption();
+  facts.defaultAction = L"Press";
+  return facts;
+}
+
 void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
   const ButtonVisualState state{(item.itemState & ODS_DISABLED) != 0,
                                 (item.itemState & ODS_SELECTED) != 0, Hot(),
@@ -38,6 +46,17 @@ void PictureButton::Paint(HDC dc, const DRAWITEMSTRUCT& item) const {
     const int top = area.top + (areaHeight - height) / 2;
     DrawPicture(dc, *images, RECT{index * cellWidth, 0, (index + 1) * cellWidth, cellHeight},
                 RECT{left, top, left + width, top + height});
+  }
+  const COLORREF frame = Owner().Colours().FocusFrame();
+  if (frame != CLR_INVALID && (item.itemState & ODS_FOCUS)) {
+    // High contrast: the focused button is framed in the highlight colour.
+    UniqueBrush brush(::CreateSolidBrush(frame));
+    RECT edge = area;
+    const int thickness = std::max(2, Owner().Scale(3));
+    for (int i = 0; i < thickness; ++i) {
+      ::FrameRect(dc, &edge, brush.get());
+      ::InflateRect(&edge, -1, -1);
+    }
   }
   if (ShowsFocus(item)) {
     RECT focus = area;

@@ -17,6 +17,7 @@ class PictureButton : public DrawnButton {
   bool HasPictures() const { return Loaded() != nullptr; }
   void LoadPictures() override { Loaded(); }
   void ReleasePictures() override { images_.Release(); }
+  AccessibleFacts Facts() const override;
 
  protected:
   void Paint(HDC dc, const DRAWITEMSTRUCT& item) const override;

@@ -61,8 +61,12 @@ void PictureCache::Prefetch(const std::vector<PictureRequest>& requests) {
 }
 
 void PictureCache::DropPrefetched() {
-  if (prefetchThread_.joinable()) prefetchThread_.join();
+  FinishPrefetch();
   prefetched_.clear();
+}
+
+void PictureCache::FinishPrefetch() {
+  if (prefetchThread_.joinable()) prefetchThread_.join();
 }
 
 std::optional<Picture> PictureCache::TakePrefetched(const PictureRequest& request) {

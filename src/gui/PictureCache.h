@@ -48,6 +48,8 @@ class PictureCache {
   // Waits for the prefetch and lets go of what nobody took (the pictures of
   // controls hidden since).
   void DropPrefetched();
+  // Waits for the prefetch to end; what it decoded stays to be taken.
+  void FinishPrefetch();
   // At 96 dpi the resource itself; above, its double-size drawing reduced
   // to the scaled size (`cells` equal pictures side by side are scaled each
   // on its own). Without a double-size drawing the resource itself comes,

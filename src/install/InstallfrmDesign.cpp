@@ -50,7 +50,9 @@ FormDesign InstallFormDesign() {
       PageRow(L"finishTS", IDC_FINISHTS, L"mainPC"),
 
       PanelRow(L"welcomeBKPNL", IDC_WELCOMEBKPNL, L"welcomTS"),
-      PictureRow(L"welcomBK", IDC_WELCOMBK, L"welcomeBKPNL", IDP_INSTALL_WELCOME),
+      // Each page's heading is drawn into its picture: the picture is read
+      // by those words.
+      PictureRow(L"welcomBK", IDC_WELCOMBK, L"welcomeBKPNL", IDP_INSTALL_WELCOME, L"禾嶺電子教科書 歡迎使用安裝精靈"),
       PictureButtonRow(L"ExecuteEBookBTN", IDC_EXECUTEEBOOKBTN, L"welcomeBKPNL", {80, 160, 264, 264},
                        L"開啟電子書", LargeButton(IDP_INSTALL_IMAGELIST2)),
       PictureButtonRow(L"InstallEBookBTN", IDC_INSTALLEBOOKBTN, L"welcomeBKPNL", {432, 160, 264, 264},
@@ -66,7 +68,8 @@ FormDesign InstallFormDesign() {
                versionFont, kDarkPurple, kAutoSize),
 
       PanelRow(L"selPathPNL", IDC_SELPATHPNL, L"selectTS"),
-      PictureRow(L"selPathIMG", IDC_SELPATHIMG, L"selPathPNL", IDP_INSTALL_SELECT),
+      PictureRow(L"selPathIMG", IDC_SELPATHIMG, L"selPathPNL", IDP_INSTALL_SELECT,
+                 L"請選擇要安裝的磁碟 選好磁碟後，按「下一步」開始安裝。"),
       DropDownListRow(L"cdPathCMB", IDC_CDPATHCMB, L"selPathPNL", {76, 212, 50, 0}),
       EditBoxRow(L"installPathEDT", IDC_INSTALLPATHEDT, L"selPathPNL", {156, 212, 501, 27}, kDisabled),
       LabelRow(L"lblDiskSpace", IDC_LBLDISKSPACE, L"selPathPNL", {76, 265, 302, 25}, L"", spaceFont,
@@ -79,7 +82,8 @@ FormDesign InstallFormDesign() {
                        L"上一步", StepButton(IDP_INSTALL_IMAGELIST3), kCancel),
 
       PanelRow(L"finishedPNL", IDC_FINISHEDPNL, L"finishTS"),
-      PictureRow(L"installFinishIMG", IDC_INSTALLFINISHIMG, L"finishedPNL", IDP_INSTALL_FINISH),
+      PictureRow(L"installFinishIMG", IDC_INSTALLFINISHIMG, L"finishedPNL", IDP_INSTALL_FINISH,
+                 L"安裝完成 電子教科書已成功安裝到這台電腦。"),
       CheckBoxRow(L"createEBookSortcutCB", IDC_CREATEEBOOKSORTCUTCB, L"finishedPNL", {48, 191, 497, 62},
                   L"在桌面建立捷徑", shortcutFont, kChecked),
       CheckBoxRow(L"runEBookDeskCB", IDC_RUNEBOOKDESKCB, L"finishedPNL", {48, 275, 473, 40}, L"開啟",

@@ -68,7 +68,7 @@ class Builder {
   void Judge(PlanStep& step, const std::vector<std::wstring>& mustSurvive) {
     step.isDeletion = true;
     if (step.kind.empty()) step.kind = "tree";
-    step.refusal = DeleteRefusalText(step.path, mustSurvive);
+    step.refusal = DeleteRefusalAmong(step.path, mustSurvive);
     step.refused = !step.refusal.empty();
     if (step.refused) {
       Find("refused-delete", "error", step.origin,

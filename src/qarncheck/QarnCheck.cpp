@@ -32,9 +32,11 @@ const char kUsage[] =
     "        with a trailing backslash, CD drive its first two characters or, for a\n"
     "        \\\\server\\share folder, the folder itself, install drive C:) or, with\n"
     "        --uninstall, as the uninstall window would (app path FOLDER,\n"
-    "        no CD drive, install drive its first two characters). --app-path and\n"
-    "        --install-drive override those members. Put -- before templates that\n"
-    "        begin with --.\n"
+    "        no CD drive, install drive its first two characters). --app-path stands\n"
+    "        for the window's own folder instead: the members are derived from it as\n"
+    "        the window derives them, CD drive and (--uninstall) install drive too;\n"
+    "        the description is still read from FOLDER. --install-drive overrides the\n"
+    "        install drive. Put -- before templates that begin with --.\n"
     "plan    shows what the disc in DISC_FOLDER (standing for D:\\) installs to the drive a\n"
     "        user chooses (default C:), what its removal deletes, and everything suspicious\n"
     "        in them; --json prints one JSON object instead.\n"
@@ -101,14 +103,16 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
   }
   if (next == arguments.size()) return UsageError(output, "expand needs at least one TEMPLATE");
 
-  // The members each window sets before it loads its description.
-  const WindowMembers members = uninstall ? UninstallWindowMembers(folder) : InstallWindowMembers(folder);
-  ExpansionContext context = members.With(nullptr);
-  Loaded loaded = Load(context.appPath, output);
+  // The members each window sets from its own folder before it loads its description.
+  const auto membersFor = [uninstall](const std::wstring& windowFolder) {
+    return uninstall ? UninstallWindowMembers(windowFolder) : InstallWindowMembers(windowFolder);
+  };
+  Loaded loaded = Load(membersFor(folder).appPath, output);
   if (loaded.exitCode == kCheckLoadError) return loaded.exitCode;
-  if (appPath) context.appPath = *appPath;
-  if (installDrive) context.installDrive = *installDrive;
-  context.packageInfo = &loaded.info;
+  // A window started elsewhere derives every member from there, [CD] of a share included.
+  WindowMembers members = membersFor(appPath ? *appPath : folder);
+  if (installDrive) members.installDrive = *installDrive;
+  const ExpansionContext context = members.With(&loaded.info);
 
   for (; next < arguments.size(); ++next) {
     output.out += WideToUtf8(ExpandPlaceholders(arguments[next], context)) + "\n";

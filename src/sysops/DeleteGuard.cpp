@@ -91,7 +91,7 @@ std::wstring Refused(const std::wstring& path, const std::wstring& reason) {
 
 }  // namespace
 
-std::wstring DeleteRefusalText(const std::wstring& path,
+std::wstring DeleteRefusalAmong(const std::wstring& path,
                                const std::vector<std::wstring>& foldersThatMustSurvive) {
   if (path.empty()) return L"拒絕刪除：路徑是空的，不知道要刪除什麼。";
   const std::optional<FullPath> full = SplitFullPath(path);

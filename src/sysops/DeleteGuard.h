@@ -14,7 +14,7 @@
 // doubled backslashes are ignored and letters compare without case. A
 // folder inside a folder that must survive (a shortcut group on the
 // desktop) may go.
-std::wstring DeleteRefusalText(const std::wstring& path,
+std::wstring DeleteRefusalAmong(const std::wstring& path,
                                const std::vector<std::wstring>& foldersThatMustSurvive);
 
 // Paths compared as the guard compares them (slashes as backslashes, doubled

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "package/CombinePath.h"
-#include "package/TextFile.h"
-
 // Result of ShellDeletePath when the safety guard refuses a path: the shell
 // is not called and FileOpLastError names the path and the reason.
 constexpr int kDeleteRefused = -3;

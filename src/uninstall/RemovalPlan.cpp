@@ -1,6 +1,7 @@
 #include "uninstall/RemovalPlan.h"
 
 #include <exception>
+#include <optional>
 
 #include "base/Decimal.h"
 #include "base/QarnError.h"
@@ -23,8 +24,8 @@ class Planner {
       CopiedFiles();
       CopiedFolders();
       Add(Action::kDeleteTree, Expand(L"[driver]/[folder]"), Condition::kAlways, L"", L"folder");
-      DesktopShortcuts();
-      StartMenuShortcuts();
+      Shortcuts(info_.desktop_sc, {L"desktop_sc", setting_.desktopFolder, std::nullopt});
+      Shortcuts(info_.startmenu_sc, {L"startmenu_sc", setting_.programsFolder, info_.folder});
       EBookShortcut();
     } catch (const std::exception&) {
       // What the run deleted before this entry stays deleted.
@@ -91,41 +92,40 @@ class Planner {
     }
   }
 
-  void DesktopShortcuts() {
+  // What sets the two shortcut lists apart as the removal reads them back.
+  struct ShortcutList {
+    const wchar_t* name;         // desktop_sc or startmenu_sc
+    std::wstring specialFolder;  // where its shortcuts and groups lie, unexpanded
+    // Start menu: the group of a name without a backslash, the package's own
+    // (shared with the publisher's other packages). Desktop: none, such a
+    // name lies in the desktop itself.
+    std::optional<std::wstring> defaultGroup;
+  };
+
+  void Shortcuts(const std::vector<std::wstring>& list, const ShortcutList& rule) {
     std::vector<std::wstring> groups;
-    for (std::size_t i = 0; i < info_.desktop_sc.size(); ++i) {
-      if (info_.desktop_sc[i].empty()) continue;
-      const std::wstring name = Value(DescriptionEntry::Parse(info_.desktop_sc[i]), L"shortcut_name");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].empty()) continue;
+      const std::wstring name = Value(DescriptionEntry::Parse(list[i]), L"shortcut_name");
+      // Without a name the install made no shortcut, so nothing in a shared group is ours.
+      if (name.empty() && rule.defaultGroup) continue;
       // The installation run expands the name once more when it makes the shortcut.
       const std::wstring expandedName = Expand(name);
-      const std::wstring folderPart = ShortcutFolderPart(expandedName);
-      const std::wstring desktop = Expand(setting_.desktopFolder);
-      if (!folderPart.empty()) {
-        const std::wstring group = CombinePath(desktop, folderPart);
-        DeleteShortcut(ShortcutFileIn(group, ShortcutFilePart(expandedName)), Origin(L"desktop_sc", i));
+      const std::wstring folder = Expand(rule.specialFolder);
+      std::optional<std::wstring> groupName;
+      if (rule.defaultGroup) {
+        groupName = expandedName.find(L'\\') == std::wstring::npos ? Expand(*rule.defaultGroup)
+                                                                    : ShortcutFolderPart(expandedName);
+      } else if (!ShortcutFolderPart(expandedName).empty()) {
+        groupName = ShortcutFolderPart(expandedName);
+      }
+      if (groupName) {
+        const std::wstring group = CombinePath(folder, *groupName);
+        DeleteShortcut(ShortcutFileIn(group, ShortcutFilePart(expandedName)), Origin(rule.name, i));
         groups.push_back(group);
       } else if (expandedName != L"." && expandedName != L"..") {
-        DeleteShortcut(ShortcutFileIn(desktop, expandedName), Origin(L"desktop_sc", i));
+        DeleteShortcut(ShortcutFileIn(folder, expandedName), Origin(rule.name, i));
       }
-    }
-    RemoveGroupsLeftEmpty(groups);
-  }
-
-  void StartMenuShortcuts() {
-    std::vector<std::wstring> groups;
-    for (std::size_t i = 0; i < info_.startmenu_sc.size(); ++i) {
-      if (info_.startmenu_sc[i].empty()) continue;
-      const std::wstring name = Value(DescriptionEntry::Parse(info_.startmenu_sc[i]), L"shortcut_name");
-      // Without a name the install made no shortcut, so nothing in a shared group is ours.
-      if (name.empty()) continue;
-      const std::wstring expandedName = Expand(name);
-      // A name without folders goes into the package's own group.
-      const std::wstring groupName = expandedName.find(L'\\') == std::wstring::npos
-                                         ? Expand(info_.folder)
-                                         : ShortcutFolderPart(expandedName);
-      const std::wstring group = CombinePath(Expand(setting_.programsFolder), groupName);
-      DeleteShortcut(ShortcutFileIn(group, ShortcutFilePart(expandedName)), Origin(L"startmenu_sc", i));
-      groups.push_back(group);
     }
     RemoveGroupsLeftEmpty(groups);
   }

@@ -26,7 +26,7 @@ void DeleteTree(const std::wstring& path, const RemovalRunWindow& window) {
 // (a full path, no dot segments); its list of folders that must survive is
 // about folders, never one file.
 bool DeleteSingleFile(const std::wstring& path) {
-  return DeleteRefusalText(path, {}).empty() && DeleteFileW(path.c_str()) != FALSE;
+  return DeleteRefusalAmong(path, {}).empty() && DeleteFileW(path.c_str()) != FALSE;
 }
 
 std::wstring DesktopFolder(const RemovalRunWindow& window) {

@@ -39,7 +39,8 @@ FormDesign UninstallFormDesign() {
       // The design opens on the finish page; the constructor turns to the first.
       PageRow(L"secondTS", IDC_SECONDTS, L"PageControl1", kActivePage),
 
-      PictureRow(L"bkcxIMG", IDC_BKCXIMG, L"firstTS", IDP_UNINSTALL_FIRST),
+      // The heading drawn into the page's picture, for screen readers.
+      PictureRow(L"bkcxIMG", IDC_BKCXIMG, L"firstTS", IDP_UNINSTALL_FIRST, L"反安裝精靈 將電子教科書從這台電腦移除"),
       LabelRow(L"titlecxLBL", IDC_TITLECXLBL, L"firstTS", {44, 183, 692, 42}, L"", titleFont,
                kBlack, kWordWrap),
       LabelRow(L"msgcxLBL", IDC_MSGCXLBL, L"firstTS", {44, 254, 577, 161}, L"", messageFont,

@@ -92,6 +92,30 @@ TEST_F(QarnCheck, ExpandUsesTheInstallWindowsMembers) {
   EXPECT_EQ(RunQarnCheckProcess({L"expand", disc.Path(), L"[CD]", L"[app_path]"}).out, expected);
 }
 
+TEST_F(QarnCheck, ExpandDerivesEveryMemberFromTheAppPathAsTheWindowDoes) {
+  const struct {
+    std::vector<std::wstring> options;
+    std::vector<std::string> appPathCdDriver;
+  } cases[] = {
+      // Started from a share, [CD] is the program's folder.
+      {{L"--app-path", L"\\\\nas\\discs\\math5\\"},
+       {"\\\\nas\\discs\\math5\\", "\\\\nas\\discs\\math5", "C:"}},
+      {{L"--app-path", L"D:\\Setup"}, {"D:\\Setup\\", "D:", "C:"}},
+      // The uninstall window's install drive follows its folder too.
+      {{L"--uninstall", L"--app-path", L"F:\\Math"}, {"F:\\Math", "", "F:"}},
+  };
+  for (const auto& tried : cases) {
+    std::vector<std::wstring> arguments = {L"expand", disc.Path()};
+    arguments.insert(arguments.end(), tried.options.begin(), tried.options.end());
+    arguments.insert(arguments.end(), {L"[app_path]", L"[CD]", L"[driver]"});
+    const ProcessResult result = RunQarnCheckProcess(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string expected;
+    for (const std::string& line : tried.appPathCdDriver) expected += line + "\n";
+    EXPECT_EQ(result.out, expected);
+  }
+}
+
 TEST_F(QarnCheck, ExpandUsesTheUninstallWindowsMembersWithUninstall) {
   const ProcessResult result = RunQarnCheckProcess(
       {L"expand", disc.Path(), L"--uninstall", L"--install-drive", L"E:", L"[CD]|[driver]/[folder]"});

@@ -94,17 +94,12 @@ std::set<std::wstring> TreeWithToken(const std::wstring& folder, const std::wstr
   return tree;
 }
 
-RecordingWindow::RecordingWindow(const TPackageInfo& info, std::wstring removeArgument)
-    : info_(info), removeArgument_(std::move(removeArgument)) {}
+RecordingWindow::RecordingWindow(const TPackageInfo& info, const std::wstring& removeArgument)
+    : info_(info), members_(UninstallWindowMembers(removeArgument)) {}
 
 std::wstring RecordingWindow::Expand(const std::wstring& templateText) const {
   if (lostFolders.count(templateText) != 0) return std::wstring();
-  ExpansionContext context;
-  context.appPath = removeArgument_;
-  context.cdDrive = std::wstring();
-  context.installDrive = removeArgument_.substr(0, 2);
-  context.packageInfo = &info_;
-  return ExpandPlaceholders(templateText, context);
+  return ExpandPlaceholders(templateText, members_.With(&info_));
 }
 
 std::vector<std::wstring> QuietRun() { return {L"hide", L"next page", L"show"}; }

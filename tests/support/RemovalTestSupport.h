@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "package/PackageInfo.h"
+#include "package/WindowMembers.h"
 #include "uninstall/RemovalRun.h"
 
 namespace removal_test {
@@ -45,7 +46,8 @@ std::set<std::wstring> TreeWithToken(const std::wstring& folder, const std::wstr
 // "message: <text>".
 class RecordingWindow : public RemovalRunWindow {
  public:
-  RecordingWindow(const TPackageInfo& info, std::wstring removeArgument);
+  // The window's members are the product's own for `removeArgument`.
+  RecordingWindow(const TPackageInfo& info, const std::wstring& removeArgument);
 
   HWND Handle() const override { return nullptr; }
   void HideWindow() override { journal.push_back(L"hide"); }
@@ -64,7 +66,7 @@ class RecordingWindow : public RemovalRunWindow {
 
  private:
   const TPackageInfo& info_;
-  std::wstring removeArgument_;
+  WindowMembers members_;
 };
 
 // The journal of a run that went through without a word.

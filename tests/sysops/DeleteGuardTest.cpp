@@ -21,7 +21,7 @@ struct Row {
   const wchar_t* reasonPart;  // a part of the refusal that names why
 };
 
-TEST(DeleteRefusalText, RefusesWhatNoRunMayWipeAndNamesThePath) {
+TEST(DeleteRefusalAmong, RefusesWhatNoRunMayWipeAndNamesThePath) {
   const Row rows[] = {
       {L"", L"路徑是空的"},
       {L"Books", L"不是完整路徑"},
@@ -61,7 +61,7 @@ TEST(DeleteRefusalText, RefusesWhatNoRunMayWipeAndNamesThePath) {
       {L"C:\\USERS\\JÜRGEN", L"必須保留的資料夾「C:\\Users\\Jürgen」"},
   };
   for (const auto& row : rows) {
-    const std::wstring text = DeleteRefusalText(row.path, kMustSurvive);
+    const std::wstring text = DeleteRefusalAmong(row.path, kMustSurvive);
     EXPECT_NE(text.find(row.reasonPart), std::wstring::npos) << row.path << " -> " << text.size();
     EXPECT_EQ(text.rfind(L"拒絕刪除", 0), 0u) << row.path;
     if (row.path[0] != L'\0') {
@@ -70,7 +70,7 @@ TEST(DeleteRefusalText, RefusesWhatNoRunMayWipeAndNamesThePath) {
   }
 }
 
-TEST(DeleteRefusalText, LetsTheRunsDeleteTheirOwnFilesAndGroups) {
+TEST(DeleteRefusalAmong, LetsTheRunsDeleteTheirOwnFilesAndGroups) {
   const wchar_t* allowed[] = {
       L"C:\\Books\\Math",
       L"C:\\Books\\Math\\",
@@ -86,14 +86,14 @@ TEST(DeleteRefusalText, LetsTheRunsDeleteTheirOwnFilesAndGroups) {
       L"C:\\Books\\a..b",
   };
   for (const wchar_t* path : allowed) {
-    EXPECT_EQ(DeleteRefusalText(path, kMustSurvive), L"") << path;
+    EXPECT_EQ(DeleteRefusalAmong(path, kMustSurvive), L"") << path;
   }
 }
 
 // Windows compares names without case in every script that has case; a
 // kept folder spelt in the other case must still be refused, and letters
 // that only look alike must not meet.
-TEST(DeleteRefusalText, ComparesLettersOfEveryCasedScriptWithoutCase) {
+TEST(DeleteRefusalAmong, ComparesLettersOfEveryCasedScriptWithoutCase) {
   const struct {
     const wchar_t* kept;
     const wchar_t* spelt;
@@ -109,8 +109,8 @@ TEST(DeleteRefusalText, ComparesLettersOfEveryCasedScriptWithoutCase) {
       {L"C:\\Users\\ЁЖИК", L"C:\\users\\ёжик"},
   };
   for (const auto& pair : pairs) {
-    EXPECT_NE(DeleteRefusalText(pair.spelt, {pair.kept}), L"") << pair.spelt;
-    EXPECT_NE(DeleteRefusalText(pair.kept, {pair.spelt}), L"") << pair.kept;
+    EXPECT_NE(DeleteRefusalAmong(pair.spelt, {pair.kept}), L"") << pair.spelt;
+    EXPECT_NE(DeleteRefusalAmong(pair.kept, {pair.spelt}), L"") << pair.kept;
   }
   const struct {
     const wchar_t* kept;
@@ -120,7 +120,7 @@ TEST(DeleteRefusalText, ComparesLettersOfEveryCasedScriptWithoutCase) {
       {L"C:\\數學", L"C:\\数学"},
   };
   for (const auto& stranger : strangers) {
-    EXPECT_EQ(DeleteRefusalText(stranger.other, {stranger.kept}), L"") << stranger.other;
+    EXPECT_EQ(DeleteRefusalAmong(stranger.other, {stranger.kept}), L"") << stranger.other;
   }
 }
 

@@ -1,45 +1,13 @@
-// Program entry: choose the wizard from the command line and run it.
+// Program entry.
 #include <windows.h>
 
-#include "app/ModeSelection.h"
-#include "app/entry/MainForms.h"
+#include "app/entry/RunSetup.h"
 #include "gui/Application.h"
 #include "sysops/Qarnfileop.h"
-
-namespace {
-
-// Form1 and Form2 are cleared before the window they name is destroyed,
-// however the message loop ends.
-struct MainFormNames {
-  ~MainFormNames() {
-    Form1 = nullptr;
-    Form2 = nullptr;
-  }
-};
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Every layer loads its DLLs before the window layer starts a second thread.
   LoadSystemOperationLibraries();
   gui::Application application(instance);
-  try {
-    application.Initialize();
-    const ModeDecision mode = SelectMode(ArgumentsFromCommandLine(::GetCommandLineW()));
-    std::unique_ptr<gui::Form> mainForm;
-    const MainFormNames names;
-    if (mode.uninstall) {
-      removeArgument = mode.removeArgument;
-      mainForm = CreateUninstallForm(application);
-    } else {
-      mainForm = CreateInstallForm(application);
-    }
-    // A top-level window without owner: it has its own taskbar button.
-    application.SetMainForm(mainForm.get());
-    application.Run();
-    application.SetMainForm(nullptr);
-  } catch (...) {
-    application.ReportCurrentException();
-  }
-  return 0;
+  return RunSetup(application);
 }

@@ -62,11 +62,11 @@ std::wstring LongPathOf(const std::wstring& path) {
   return longPath;
 }
 
-std::wstring DeleteRefusal(const std::wstring& path) {
+std::wstring DeleteRefusalOnThisSystem(const std::wstring& path) {
   const std::vector<std::wstring> folders = FoldersThatMustSurvive();
-  const std::wstring refusal = DeleteRefusalText(path, folders);
+  const std::wstring refusal = DeleteRefusalAmong(path, folders);
   if (!refusal.empty()) return refusal;
   const std::wstring longPath = LongPathOf(path);
   // A short name is judged, and named, by the long form it stands for.
-  return longPath == path ? L"" : DeleteRefusalText(longPath, folders);
+  return longPath == path ? L"" : DeleteRefusalAmong(longPath, folders);
 }

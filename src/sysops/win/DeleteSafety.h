@@ -13,4 +13,4 @@ std::vector<std::wstring> FoldersThatMustSurvive();
 // The long form of an existing path; the path itself when there is none.
 std::wstring LongPathOf(const std::wstring& path);
 // Why ShellDeletePath refuses the path, or empty when it may go.
-std::wstring DeleteRefusal(const std::wstring& path);
+std::wstring DeleteRefusalOnThisSystem(const std::wstring& path);

@@ -1,10 +1,8 @@
-#include "base/QarnError.h"
 #include "sysops/DriveList.h"
 #include "sysops/FileSystem.h"
 #include "sysops/PathText.h"
 #include "sysops/Qarnfileop.h"
 #include "sysops/VolumeRoots.h"
-#include "sysops/win/FileOpLastError.h"
 
 namespace {
 
@@ -29,12 +27,7 @@ bool IsCdromPath(const std::wstring& path) {
   if (StartsWithTwoBackslashes(path) || path.empty()) return false;
   // An empty CD-ROM drive has no root folder, so it ends here.
   if (!FileExists(path) && !DirectoryExists(path)) return false;
-  try {
-    return GetDriveTypeW(DriveRootOf(path).c_str()) == DRIVE_CDROM;
-  } catch (const QarnError& error) {
-    FileOpLastError = error.Message();
-    return false;
-  }
+  return GetDriveTypeW(DriveRootOf(path).c_str()) == DRIVE_CDROM;
 }
 
 bool IsReadOnlyVolume(const std::wstring& path) {

@@ -65,7 +65,7 @@ bool RemoveEmptyFolder(const std::wstring& path) {
       (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
     return false;
   }
-  if (!DeleteRefusal(path).empty()) return false;
+  if (!DeleteRefusalOnThisSystem(path).empty()) return false;
   // Refused by the system for a folder that still holds anything.
   return RemoveDirectoryW(path.c_str()) != FALSE;
 }

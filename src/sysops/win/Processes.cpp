@@ -34,6 +34,9 @@ int RunProgram(HWND owner, const wchar_t* verb, const wchar_t* file, const wchar
     if (wait) WaitForSingleObject(request.hProcess, INFINITE);
     return 0;
   } catch (...) {
+    // Starting a file runs the shell's handlers for it in our process; a
+    // launch that fails in any way starts nothing and the button goes on, so
+    // whatever they raise ends here, with no text worth keeping.
     return -1;
   }
 }

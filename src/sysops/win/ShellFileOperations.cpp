@@ -22,29 +22,24 @@ static_assert(kDeleteFlags == 0x0610 && kCopyFlags == 0x0210, "shell request fla
 // The owner window is not passed on: the shell's windows have no owner.
 int ShellDeletePath(const std::wstring& path, HWND /*owner*/) {
   FileOpLastError.clear();
-  try {
-    const std::wstring refusal = DeleteRefusal(path);
-    if (!refusal.empty()) {
-      FileOpLastError = refusal;
-      return kDeleteRefused;
-    }
-    const std::optional<std::wstring> from = ShellPathList(path);
-    if (!from) {
-      FileOpLastError = PathTooLongText(path);
-      return kPathTooLong;
-    }
-    SHFILEOPSTRUCTW request{};
-    request.hwnd = nullptr;
-    request.wFunc = FO_DELETE;
-    request.pFrom = from->c_str();
-    request.pTo = nullptr;
-    request.fFlags = kDeleteFlags;
-    request.fAnyOperationsAborted = FALSE;
-    return SHFileOperationW(&request);
-  } catch (const QarnError& error) {
-    FileOpLastError = error.Message();
-    return -1;
+  const std::wstring refusal = DeleteRefusalOnThisSystem(path);
+  if (!refusal.empty()) {
+    FileOpLastError = refusal;
+    return kDeleteRefused;
   }
+  const std::optional<std::wstring> from = ShellPathList(path);
+  if (!from) {
+    FileOpLastError = PathTooLongText(path);
+    return kPathTooLong;
+  }
+  SHFILEOPSTRUCTW request{};
+  request.hwnd = nullptr;
+  request.wFunc = FO_DELETE;
+  request.pFrom = from->c_str();
+  request.pTo = nullptr;
+  request.fFlags = kDeleteFlags;
+  request.fAnyOperationsAborted = FALSE;
+  return SHFileOperationW(&request);
 }
 
 int ShellCopyTree(const std::wstring& from, const std::wstring& to, HWND /*owner*/) {
@@ -70,8 +65,8 @@ int ShellCopyTree(const std::wstring& from, const std::wstring& to, HWND /*owner
     const CopyOutcome outcome = MapCopyOutcome(shellResult, request.fAnyOperationsAborted != FALSE);
     if (outcome.failureText) FileOpLastError = *outcome.failureText;
     return outcome.result;
-  } catch (const QarnError& error) {
-    FileOpLastError = error.Message();
+  } catch (const QarnError&) {
+    FileOpLastError = CurrentExceptionMessage();
     return -1;
   }
 }

@@ -35,12 +35,18 @@ void WriteMarker(const std::wstring& commandLine) {
   if (folder.empty()) folder = L"C:\\qarn-markers";
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring path = folder + L"\\" + OwnFileName() + L".txt";
-  const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return;
-  const std::string bytes = ToUtf8(commandLine);
-  DWORD written = 0;
-  WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  // Written under another name and renamed once whole: a scenario that waits
+  // for the marker to exist must never read it half written.
+  const std::wstring partial = path + L".partial";
+  {
+    const UniqueFileHandle file(CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return;
+    const std::string bytes = ToUtf8(commandLine);
+    DWORD written = 0;
+    WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  }
+  MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 int StaySeconds(const std::wstring& commandLine) {

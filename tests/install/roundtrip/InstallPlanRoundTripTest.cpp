@@ -170,8 +170,9 @@ TEST_P(InstallPlanRoundTrip, TheRunDoesWhatThePlanSays) {
         break;
       case InstallStep::Kind::kDelete:
         if (step.condition == InstallStep::Condition::kNever) {
+          const std::wstring reached = WithoutTrailingBackslash(ExtractFilePath(step.target));
           for (const std::wstring& path : before) {
-            if (Within(path, ExtractFilePath(step.target).substr(0, ExtractFilePath(step.target).size() - 1))) {
+            if (Within(path, reached)) {
               EXPECT_EQ(after.count(path), 1u) << "a wildcard deleted " << WideToUtf8(path);
             }
           }

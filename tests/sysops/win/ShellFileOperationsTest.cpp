@@ -132,7 +132,7 @@ TEST_F(ShellFileOperations, DeleteRefusesAPathTheShellListCannotHold) {
 // The folders that must survive are the live system's. Their rows go to the
 // guard itself: a mistaken delete here would wipe the Wine prefix, and its
 // desktop and documents lead to the Unix home folder.
-TEST(DeleteRefusal, GuardsEveryLiveFolderThatMustSurviveInAnySpelling) {
+TEST(DeleteRefusalOnThisSystem, GuardsEveryLiveFolderThatMustSurviveInAnySpelling) {
   const std::vector<std::wstring> folders = FoldersThatMustSurvive();
   // Every folder of the list, by name: a folder dropped from it would be
   // deletable again, which a count would not notice.
@@ -179,17 +179,17 @@ TEST(DeleteRefusal, GuardsEveryLiveFolderThatMustSurviveInAnySpelling) {
     std::wstring slashed = folder + L"\\\\";
     std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
     for (const auto& spelling : {folder, shouted, slashed, folder + L"\\"}) {
-      EXPECT_NE(DeleteRefusal(spelling), L"") << spelling;
+      EXPECT_NE(DeleteRefusalOnThisSystem(spelling), L"") << spelling;
     }
     // Every parent holds it.
     for (std::size_t cut = folder.rfind(L'\\'); cut != std::wstring::npos && cut > 2;
          cut = folder.rfind(L'\\', cut - 1)) {
-      EXPECT_NE(DeleteRefusal(folder.substr(0, cut)), L"") << folder.substr(0, cut);
+      EXPECT_NE(DeleteRefusalOnThisSystem(folder.substr(0, cut)), L"") << folder.substr(0, cut);
     }
   }
 }
 
-TEST(DeleteRefusal, JudgesAShortNameByItsLongForm) {
+TEST(DeleteRefusalOnThisSystem, JudgesAShortNameByItsLongForm) {
   wchar_t programFiles[MAX_PATH] = {};
   ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, programFiles)));
   wchar_t shortName[MAX_PATH] = {};
@@ -197,17 +197,17 @@ TEST(DeleteRefusal, JudgesAShortNameByItsLongForm) {
   if (length == 0 || std::wstring(shortName) == programFiles) {
     GTEST_SKIP() << "no short name for the Program Files folder";
   }
-  EXPECT_NE(DeleteRefusal(shortName), L"") << shortName;
+  EXPECT_NE(DeleteRefusalOnThisSystem(shortName), L"") << shortName;
 }
 
-TEST(DeleteRefusal, LetsShortcutsAndGroupsInsideTheDesktopAndProgramsGo) {
+TEST(DeleteRefusalOnThisSystem, LetsShortcutsAndGroupsInsideTheDesktopAndProgramsGo) {
   wchar_t desktop[MAX_PATH] = {};
   wchar_t programs[MAX_PATH] = {};
   ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop)));
   ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PROGRAMS, nullptr, 0, programs)));
-  EXPECT_EQ(DeleteRefusal(std::wstring(desktop) + L"\\數學電子書.lnk"), L"");
-  EXPECT_EQ(DeleteRefusal(std::wstring(desktop) + L"\\Math"), L"");
-  EXPECT_EQ(DeleteRefusal(std::wstring(programs) + L"\\Math"), L"");
+  EXPECT_EQ(DeleteRefusalOnThisSystem(std::wstring(desktop) + L"\\數學電子書.lnk"), L"");
+  EXPECT_EQ(DeleteRefusalOnThisSystem(std::wstring(desktop) + L"\\Math"), L"");
+  EXPECT_EQ(DeleteRefusalOnThisSystem(std::wstring(programs) + L"\\Math"), L"");
 }
 
 }  // namespace

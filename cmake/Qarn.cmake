@@ -13,6 +13,11 @@ if(WIN32)
   # setup.exe ships on a disc: leave out the code nothing calls.
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(-Wl,--gc-sections $<$<CONFIG:Release>:-s>)
+  # Anyone can rebuild setup.exe and get the same bytes: no link time stamp,
+  # no source or build folder inside (tools/reproduce-setup.sh compares).
+  add_link_options(-Wl,--no-insert-timestamp)
+  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
   # And build the rest for size: it is read from the disc before the first
   # window, and its time goes to the system's calls, not to its own loops
   # (-Os halves the code). The few loops over many pixels are built for

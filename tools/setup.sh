@@ -7,7 +7,8 @@
 set -euo pipefail
 packages=(g++-mingw-w64-i686 wine wine32:i386 wine64 xvfb xauth x11-utils
           imagemagick pngquant zopfli fonts-wqy-microhei rapidjson-dev cmake ninja-build
-          googletest g++ clang libclang-rt-14-dev)
+          googletest g++ clang libclang-rt-14-dev pkg-config
+          libisofs-dev libssl-dev openssl osslsigncode xorriso fuseiso)
 if [ "${1:-}" = --bench ]; then packages+=(nsis wixl msitools); fi
 sudo=""
 if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi

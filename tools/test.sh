@@ -22,6 +22,9 @@ export QARN_WINEPREFIX="$build/win/wineprefix"
 trap 'WINEPREFIX="$QARN_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 "$root/tools/with-display.sh" bash -c "cd '$build/win' && ctest --output-on-failure -j '$jobs'"
 
+echo "== setup.exe rebuilt from this tree in another folder gives the same bytes"
+"$root/tools/reproduce-setup.sh" "$build/win/src/app/setup.exe"
+
 if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
   echo "== fuzzing (short run)"
   CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DQARN_FUZZ=ON \

@@ -13,13 +13,16 @@ fs::path MachinePath(const std::wstring& text) { return fs::u8path(WideToUtf8(te
 
 std::wstring MachinePathText(const fs::path& path) { return Utf8ToWide(path.u8string()); }
 
-DiscFiles::DiscFiles(std::wstring discRoot, std::wstring folder)
-    : discRoot_(std::move(discRoot)), folder_(MachinePath(folder)) {}
+DiscFiles::DiscFiles(std::wstring discRoot, std::wstring folder, std::vector<PlacedFile> placed)
+    : discRoot_(std::move(discRoot)), folder_(MachinePath(folder)), placed_(std::move(placed)) {}
 
 std::optional<fs::path> DiscFiles::Locate(const std::wstring& windowsPath) const {
   if (!IsPathWithin(windowsPath, discRoot_) || windowsPath.size() < discRoot_.size()) return std::nullopt;
   fs::path located = folder_;
   std::wstring rest = windowsPath.substr(discRoot_.size());
+  for (const PlacedFile& placed : placed_) {
+    if (SamePath(rest, placed.name)) return placed.file;
+  }
   std::size_t start = 0;
   while (start <= rest.size()) {
     const std::size_t end = std::min(rest.find(L'\\', start), rest.size());

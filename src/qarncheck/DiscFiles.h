@@ -12,11 +12,18 @@
 std::filesystem::path MachinePath(const std::wstring& text);
 std::wstring MachinePathText(const std::filesystem::path& path);
 
+// A file the disc will hold at its root that its folder may lack (the
+// setup.exe `qarncheck disc` puts on the image).
+struct PlacedFile {
+  std::wstring name;
+  std::filesystem::path file;
+};
+
 class DiscFiles {
  public:
   // `discRoot` is the drive as the wizard names it ("D:\"), `folder` the
   // folder that holds the disc's files here.
-  DiscFiles(std::wstring discRoot, std::wstring folder);
+  DiscFiles(std::wstring discRoot, std::wstring folder, std::vector<PlacedFile> placed = {});
 
   // The file of this machine for a path on the disc; none for a path elsewhere.
   std::optional<std::filesystem::path> Locate(const std::wstring& windowsPath) const;
@@ -35,4 +42,5 @@ class DiscFiles {
  private:
   std::wstring discRoot_;
   std::filesystem::path folder_;
+  std::vector<PlacedFile> placed_;
 };

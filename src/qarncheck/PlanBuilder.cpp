@@ -29,7 +29,7 @@ class Builder {
   Builder(const TPackageInfo& info, const PlanRequest& request)
       : info_(info),
         request_(request),
-        disc_(kDiscRoot, request.discFolder),
+        disc_(kDiscRoot, request.discFolder, request.placed),
         install_(InstallWindowMembers(kDiscRoot)) {
     install_.installDrive = request.installDrive;
   }

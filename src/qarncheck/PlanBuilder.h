@@ -4,6 +4,7 @@
 // removal's own plan and the delete guard.
 #include <string>
 
+#include "qarncheck/DiscFiles.h"
 #include "qarncheck/PublisherPlan.h"
 
 struct TPackageInfo;
@@ -12,6 +13,7 @@ struct PlanRequest {
   std::wstring discFolder;    // the folder that stands for the disc (D:\)
   std::wstring installDrive;  // the drive a user would choose, e.g. E:
   MachineFolders machine;
+  std::vector<PlacedFile> placed;  // files the disc holds beyond the folder's
 };
 
 // The install and removal plans with the findings about them; the findings

@@ -88,10 +88,16 @@ std::string PlanText(const PublisherPlan& plan, const MachineFolders& machine) {
   for (const PlanStep& step : plan.install) TextStep(out, step, shown);
   out += "\nRemoval plan (setup.exe remove " + U8(plan.installFolder) + ")\n";
   for (const PlanStep& step : plan.removal) TextStep(out, step, shown);
-  out += "\nFindings";
-  if (plan.findings.empty()) out += ": none";
+  out += "\n" + FindingsText(plan.findings, machine);
+  return out;
+}
+
+std::string FindingsText(const std::vector<Finding>& findings, const MachineFolders& machine) {
+  const Shown shown(machine);
+  std::string out = "Findings";
+  if (findings.empty()) out += ": none";
   out += "\n";
-  for (const Finding& finding : plan.findings) {
+  for (const Finding& finding : findings) {
     out += "  " + finding.severity + " " + finding.code;
     if (!finding.element.empty()) out += " [" + U8(finding.element) + "]";
     out += ": " + U8(shown(finding.message)) + "\n";

@@ -12,9 +12,9 @@
 #include "package/WindowMembers.h"
 #include "base/Utf.h"
 #include "package/TextFile.h"
+#include "qarncheck/DiscCommand.h"
 #include "qarncheck/DiscFiles.h"
-#include "qarncheck/KeyFindings.h"
-#include "qarncheck/PlanBuilder.h"
+#include "qarncheck/FolderPlan.h"
 #include "qarncheck/PlanOutput.h"
 #include "qarncheck/RecordJson.h"
 
@@ -25,6 +25,8 @@ const char kUsage[] =
     "       qarncheck expand FOLDER [--uninstall] [--app-path TEXT] [--install-drive TEXT]"
     " TEMPLATE...\n"
     "       qarncheck plan DISC_FOLDER [--drive E:] [--json]\n"
+    "       qarncheck disc FOLDER IMAGE.iso [--setup SETUP.EXE] [--label TEXT]\n"
+    "                      [--sign CERT.p12 --password-file FILE [--timestamp URL]] [--drive E:]\n"
     "       qarncheck --help\n"
     "\n"
     "dump    loads FOLDER\\qarn.mdb as the wizards do and prints the record as JSON.\n"
@@ -40,40 +42,23 @@ const char kUsage[] =
     "plan    shows what the disc in DISC_FOLDER (standing for D:\\) installs to the drive a\n"
     "        user chooses (default C:), what its removal deletes, and everything suspicious\n"
     "        in them; --json prints one JSON object instead.\n"
+    "disc    checks FOLDER as plan does, then makes IMAGE.iso (ISO 9660 with Joliet) of it\n"
+    "        with setup.exe at its root (--setup, else the Windows Release build beside this\n"
+    "        qarncheck's build), signed with --sign, an autorun.inf unless FOLDER has one,\n"
+    "        labelled --label or the description's folder; then reads it back. Linux build only.\n"
     "\n"
     "Exit status: 0 loaded, 1 no JSON object could be read, 2 the load raised an error,\n"
-    "64 bad arguments. plan: 0 no findings, 1 findings, 2 the description cannot be loaded.\n";
+    "64 bad arguments. plan: 0 no findings, 1 findings, 2 the description cannot be loaded.\n"
+    "disc: 0 the image is ready, 1 an error finding or a failed check (no image written),\n"
+    "2 the description cannot be loaded.\n";
 
 int UsageError(QarnCheckOutput& output, const std::string& problem) {
-  output.err += "qarncheck: " + problem + "\n" + kUsage;
-  return kCheckUsage;
-}
-
-struct Loaded {
-  TPackageInfo info;
-  int exitCode = kCheckOk;
-};
-
-// Runs the windows' load sequence on FOLDER and reports what went wrong.
-Loaded Load(const std::wstring& folder, QarnCheckOutput& output) {
-  Loaded loaded;
-  bool parsed = false;
-  const std::optional<std::wstring> error =
-      RunLoadSequenceForMessage(folder, loaded.info, [&] { parsed = true; }, nullptr);
-  if (error) {
-    output.err += WideToUtf8(*error) + "\n";
-    loaded.exitCode = kCheckLoadError;
-  } else if (!parsed) {
-    output.err += "qarncheck: no JSON object could be read from " +
-                  WideToUtf8(CombinePath(folder, L"qarn.mdb")) + "\n";
-    loaded.exitCode = kCheckLoadFailure;
-  }
-  return loaded;
+  return QarnCheckUsageError(output, problem);
 }
 
 int Dump(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) {
   if (arguments.size() != 2) return UsageError(output, "dump takes exactly one FOLDER");
-  const Loaded loaded = Load(arguments[1], output);
+  const LoadedDescription loaded = LoadDescriptionOf(arguments[1], output);
   if (loaded.exitCode == kCheckOk) output.out += RecordJson(loaded.info) + "\n";
   return loaded.exitCode;
 }
@@ -107,7 +92,7 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
   const auto membersFor = [uninstall](const std::wstring& windowFolder) {
     return uninstall ? UninstallWindowMembers(windowFolder) : InstallWindowMembers(windowFolder);
   };
-  Loaded loaded = Load(membersFor(folder).appPath, output);
+  LoadedDescription loaded = LoadDescriptionOf(membersFor(folder).appPath, output);
   if (loaded.exitCode == kCheckLoadError) return loaded.exitCode;
   // A window started elsewhere derives every member from there, [CD] of a share included.
   WindowMembers members = membersFor(appPath ? *appPath : folder);
@@ -121,13 +106,6 @@ int Expand(const std::vector<std::wstring>& arguments, QarnCheckOutput& output) 
 }
 
 
-// "E:" (a drive root "E:\\" is taken too); none for anything else.
-std::optional<std::wstring> DriveOption(const std::wstring& text) {
-  if (text.size() < 2 || text.size() > 3 || !std::iswalpha(text[0]) || text[1] != L':') return std::nullopt;
-  if (text.size() == 3 && text[2] != L'\\' && text[2] != L'/') return std::nullopt;
-  return std::wstring{static_cast<wchar_t>(std::towupper(text[0])), L':'};
-}
-
 int Plan(const std::vector<std::wstring>& arguments, QarnCheckOutput& output, const MachineFolders& machine) {
   std::optional<std::wstring> folder;
   std::wstring drive = L"C:";
@@ -138,9 +116,8 @@ int Plan(const std::vector<std::wstring>& arguments, QarnCheckOutput& output, co
       json = true;
     } else if (argument == L"--drive") {
       if (next + 1 == arguments.size()) return UsageError(output, "--drive needs a drive such as E:");
-      const std::optional<std::wstring> chosen = DriveOption(arguments[++next]);
-      if (!chosen) return UsageError(output, "--drive takes a drive letter and a colon, such as E:");
-      drive = *chosen;
+      drive = DriveOption(arguments[++next]);
+      if (drive.empty()) return UsageError(output, "--drive takes a drive letter and a colon, such as E:");
     } else if (argument.compare(0, 2, L"--") == 0 || folder) {
       return UsageError(output, "unexpected argument " + WideToUtf8(argument));
     } else {
@@ -153,17 +130,20 @@ int Plan(const std::vector<std::wstring>& arguments, QarnCheckOutput& output, co
     output.err += "qarncheck: " + WideToUtf8(*folder) + " is not a folder\n";
     return kPlanNotLoaded;
   }
-  const Loaded loaded = Load(*folder, output);
+  const LoadedDescription loaded = LoadDescriptionOf(*folder, output);
   if (loaded.exitCode != kCheckOk) return kPlanNotLoaded;
 
-  PublisherPlan plan = BuildPlan(loaded.info, PlanRequest{*folder, drive, machine});
-  std::vector<Finding> keyFindings = KeyFindings(ReadTextFile(CombinePath(*folder, L"qarn.mdb")));
-  plan.findings.insert(plan.findings.begin(), keyFindings.begin(), keyFindings.end());
+  const PublisherPlan plan = PlanOfFolder(loaded.info, PlanRequest{*folder, drive, machine, {}});
   output.out += json ? PlanJson(plan, machine) : PlanText(plan, machine);
   return plan.findings.empty() ? kPlanClean : kPlanFindings;
 }
 
 }  // namespace
+
+int QarnCheckUsageError(QarnCheckOutput& output, const std::string& problem) {
+  output.err += "qarncheck: " + problem + "\n" + kUsage;
+  return kCheckUsage;
+}
 
 int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output,
                  const MachineFolders& machine) {
@@ -176,5 +156,6 @@ int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& ou
   if (command == L"dump") return Dump(arguments, output);
   if (command == L"expand") return Expand(arguments, output);
   if (command == L"plan") return Plan(arguments, output, machine);
+  if (command == L"disc") return Disc(arguments, output, machine);
   return UsageError(output, "unknown command " + WideToUtf8(command));
 }

@@ -3,6 +3,8 @@
 //   qarncheck dump FOLDER
 //   qarncheck expand FOLDER [--uninstall] [--app-path TEXT] [--install-drive TEXT] TEMPLATE...
 //   qarncheck plan DISC_FOLDER [--drive E:] [--json]
+//   qarncheck disc FOLDER IMAGE.iso [--setup SETUP.EXE] [--label TEXT] [--sign CERT.p12 --password-file FILE]
+//                  [--timestamp URL] [--drive E:]
 //   qarncheck --help
 #include <string>
 #include <vector>
@@ -32,3 +34,6 @@ enum PlanExit {
 // made for.
 int RunQarnCheck(const std::vector<std::wstring>& arguments, QarnCheckOutput& output,
                  const MachineFolders& machine = DefaultWindowsMachine());
+
+// The problem and the usage on output.err; kCheckUsage.
+int QarnCheckUsageError(QarnCheckOutput& output, const std::string& problem);

@@ -5,6 +5,9 @@
 # --arch win64: a 64-bit prefix, where setup.exe runs under WoW64 as on
 # 64-bit Windows; --windows: the Windows version Wine reports. Each kind of
 # machine has its prefix and folders of its own.
+# QARN_E2E_DISC_IMAGE=IMAGE.iso: D: is that image, mounted read-only (a loop
+# mount, or fuseiso where the kernel reads no ISO 9660, as in a container),
+# instead of the staged folder.
 # Each run has an X server of its own: the keyboard goes to the window in
 # front, and the windows of other tests (another machine's scenarios, the
 # unit tests) must never take the front from the wizard mid-scenario.
@@ -33,16 +36,30 @@ eval "$("$tools/e2e-prefix.sh" --env "$work/prefix")"
 # Wine's desktop process would stay tied to an X server that is gone.
 wineserver -k 2>/dev/null || true
 full="$work/full-drive"
+image_mount="$work/disc-image"
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -f "$WINEPREFIX/dosdevices/f:"
   # Lazily: a Wine process that lingers may still hold the drive for a moment.
   if mountpoint -q "$full" 2>/dev/null; then umount -l "$full" || true; fi
+  if mountpoint -q "$image_mount" 2>/dev/null; then
+    umount -l "$image_mount" 2>/dev/null || fusermount -u -z "$image_mount" || true
+  fi
 }
 trap cleanup EXIT
 mkdir -p "$work/disc" "$work/data"
-"$here/stage-disc.sh" "$setup" "$standin" "$work/disc"
-"$tools/e2e-prefix.sh" "$work/prefix" "$work/disc" "$work/data"
+disc="$work/disc"
+if [ -n "${QARN_E2E_DISC_IMAGE:-}" ]; then
+  mkdir -p "$image_mount"
+  if mountpoint -q "$image_mount"; then umount -l "$image_mount" 2>/dev/null || fusermount -u -z "$image_mount"; fi
+  if ! mount -o loop,ro,iocharset=utf8 "$QARN_E2E_DISC_IMAGE" "$image_mount" 2>/dev/null; then
+    fuseiso "$QARN_E2E_DISC_IMAGE" "$image_mount"
+  fi
+  disc="$image_mount"
+else
+  "$here/stage-disc.sh" "$setup" "$standin" "$disc"
+fi
+"$tools/e2e-prefix.sh" "$work/prefix" "$disc" "$work/data"
 # The driver checks that it meets the machine asked for.
 export QARN_E2E_ARCH=$WINEARCH QARN_E2E_WINDOWS=${QARN_WINDOWS_VERSION:-}
 

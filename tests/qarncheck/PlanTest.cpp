@@ -43,8 +43,8 @@ struct Disc {
 // One program the copies install; everything the clean disc lists is there.
 const char kClean[] = R"({"title":"數學","folder":"禾嶺數學","ebook_sc":"數學電子書",
   "ebook_exe":"[driver]/[folder]/讀本.exe","required_size":"1","open_ebook":"讀本.exe",
-  "copy_files":[{"from_file":"[CD]/讀本.exe","to_file":"[driver]/[folder]/讀本.exe"}],
-  "copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/[folder]"}],
+  "copy_files":[{"from_file":"[app_path]/讀本.exe","to_file":"[driver]/[folder]/讀本.exe"}],
+  "copy_folders":[{"from_folder":"[app_path]/book","to_folder":"[driver]/[folder]"}],
   "desktop_sc":[{"trg":"[driver]/[folder]/讀本.exe","shortcut_name":"數學.lnk"},
                 {"trg":"[driver]/[folder]/book/index.html","shortcut_name":"禾嶺/課本.lnk"}],
   "startmenu_sc":[{"trg":"[driver]/[folder]/讀本.exe","shortcut_name":"[title].lnk"}]})";
@@ -54,48 +54,51 @@ const std::vector<const wchar_t*> kCleanFiles = {L"讀本.exe", L"book/index.htm
 const std::vector<Disc> kDiscs = {
     {"clean", kClean, kCleanFiles, {}},
     {"missing source", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
      {L"OpenEBook.exe"}, {"missing-source [copy_files[0]]"}},
     {"missing folder source", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
-      "copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/[folder]"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
+      "copy_folders":[{"from_folder":"[app_path]/book","to_folder":"[driver]/[folder]"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"missing-source [copy_folders[0]]"}},
     {"unknown top-level key", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],"desktop_cs":[]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}],"desktop_cs":[]})",
      {L"a.exe", L"OpenEBook.exe"}, {"unknown-key [desktop_cs]"}},
     {"unknown element key", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe","form_file":"x"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe","form_file":"x"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"unknown-key [copy_files[0].form_file]"}},
     {"element not an object", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"},"a.exe"]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"},"a.exe"]})",
      {L"a.exe", L"OpenEBook.exe"}, {"not-an-object [copy_files[1]]"}},
     {"delete of a profile folder", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "del_folders":[{"del_folder":"C:/users"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"refused-delete [del_folders[0]]"}},
     {"no folder: the removal names the drive", R"({"folder":"","ebook_exe":"[driver]/a.exe",
-      "required_size":"1","copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/a.exe"}]})",
+      "required_size":"1","copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/a.exe"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"refused-delete [folder]"}},
     {"a relative delete", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "del_folders":[{"del_folder":"temp"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"refused-delete [del_folders[0]]"}},
     {"a folder made outside", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"},
-                    {"from_file":"[CD]/a.exe","to_file":"[driver]/Shared/x.exe"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"},
+                    {"from_file":"[app_path]/a.exe","to_file":"[driver]/Shared/x.exe"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"left-behind [copy_files[1]]"}},
     {"a shortcut to nothing", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}],
       "desktop_sc":[{"trg":"[driver]/[folder]/b.exe","shortcut_name":"b.lnk"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"shortcut-target-missing [desktop_sc[0]]"}},
     {"e-book not copied", R"({"folder":"F","ebook_exe":"[driver]/[folder]/b.exe","required_size":"1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"ebook-not-installed [ebook_exe]"}},
     {"no required size", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"size-below-content [required_size]"}},
+    {"a source named through the drive's root", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe",
+      "required_size":"1","copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
+     {L"a.exe", L"OpenEBook.exe"}, {"cd-root [copy_files[0]]"}},
     {"negative size", R"({"folder":"F","ebook_exe":"[driver]/[folder]/a.exe","required_size":"-1",
-      "copy_files":[{"from_file":"[CD]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
+      "copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/[folder]/a.exe"}]})",
      {L"a.exe", L"OpenEBook.exe"}, {"negative-size [required_size]"}},
 };
 
@@ -182,6 +185,46 @@ TEST(QarnCheckPlan, TheJsonNamesEveryStepInTheOrderTheRunsAct) {
                          desktop + "\\數學.lnk", desktop + "\\禾嶺\\課本.lnk", desktop + "\\禾嶺",
                          programs + "\\禾嶺數學\\數學.lnk", programs + "\\禾嶺數學",
                          desktop + "\\數學電子書.lnk"}));
+}
+
+// [CD] is the drive's root: a disc copied into a folder finds nothing there.
+// One warning per description, naming the first element that uses it.
+TEST(QarnCheckPlan, SourcesThroughTheDrivesRootWarnOnce) {
+  const struct {
+    const char* description;
+    const char* element;  // nullptr: no warning
+  } cases[] = {
+      {R"({"folder":"F","copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[driver]/F/a.exe"},
+          {"from_file":"[CD]/b.exe","to_file":"[driver]/F/b.exe"}],
+          "copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/F"}]})", "copy_files[1]"},
+      {R"({"folder":"F","copy_folders":[{"from_folder":"[CD]/book","to_folder":"[driver]/F"}]})", "copy_folders[0]"},
+      {R"({"folder":"F","font_installer":{"exe_file":"[CD]/fonts/f.exe"}})", "font_installer"},
+      {R"({"folder":"F","exe_name":"[CD]/g.exe"})", "exe_name"},
+      // An element that is no object stops the run; the one after it is still read here.
+      {R"({"folder":"F","copy_files":["a.exe",{"from_file":"[CD]/b.exe","to_file":"[driver]/F/b.exe"}]})",
+       "copy_files[1]"},
+      {R"({"folder":"F","copy_files":[{"from_file":"[app_path]/a.exe","to_file":"[CD]/a.exe"}],
+          "desktop_sc":[{"trg":"[CD]/a.exe","shortcut_name":"a.lnk"}]})", nullptr},
+  };
+  for (const auto& example : cases) {
+    const TempFolder folder;
+    folder.Write(L"qarn.mdb", example.description);
+    const ProcessResult result = RunQarnCheckProcess({L"plan", folder.Path(), L"--json"});
+    const std::optional<JsonValue> plan = ParseJsonText(result.out);
+    ASSERT_TRUE(plan.has_value()) << result.out << result.err;
+    std::vector<std::string> elements;
+    for (const JsonValue& finding : plan->Member("findings")->items) {
+      if (finding.Member("code")->text != "cd-root") continue;
+      EXPECT_EQ(finding.Member("severity")->text, "warning");
+      EXPECT_NE(finding.Member("message")->text.find("[app_path]"), std::string::npos);
+      elements.push_back(finding.Member("element")->text);
+    }
+    if (example.element == nullptr) {
+      EXPECT_TRUE(elements.empty()) << example.description << ": " << result.out;
+    } else {
+      EXPECT_EQ(elements, std::vector<std::string>{example.element}) << example.description;
+    }
+  }
 }
 
 TEST(QarnCheckPlan, ARefusedDeletionSaysSoAndWhy) {

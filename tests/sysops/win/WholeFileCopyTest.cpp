@@ -44,6 +44,22 @@ TEST_F(WholeFileCopy, MakesANewFileAndLeavesNothingElse) {
   EXPECT_EQ(NamesIn(destFolder), std::set<std::wstring>{L"file.txt"});
 }
 
+// Every file on a disc is read-only: the copy installed from it is not, and
+// keeps the source's other attributes.
+TEST_F(WholeFileCopy, TheCopyOfAReadOnlySourceIsNotReadOnly) {
+  for (const DWORD attributes : {DWORD{FILE_ATTRIBUTE_READONLY}, DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN}}) {
+    SCOPED_TRACE(attributes);
+    ASSERT_TRUE(SetFileAttributesW(source.c_str(), attributes));
+    EXPECT_TRUE(CopyFileWhole(source, destination));
+    EXPECT_EQ(ReadWholeFile(destination), "new content");
+    const DWORD copied = GetFileAttributesW(destination.c_str());
+    EXPECT_EQ(copied & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(copied & FILE_ATTRIBUTE_HIDDEN, attributes & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(DeleteFileW(destination.c_str()));
+    SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
 TEST_F(WholeFileCopy, ReplacesAnOldFileReadOnlyOrNot) {
   for (const DWORD attributes : {DWORD{FILE_ATTRIBUTE_NORMAL}, DWORD{FILE_ATTRIBUTE_READONLY},
                                  DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN}}) {

@@ -3,7 +3,7 @@
 # wizard windows, the buttons' image lists (one horizontal PNG strip per
 # list, picture 0 leftmost) and the window icon. Writes assets/pictures/.
 #
-# Needs ImageMagick 6 or 7, pngquant and the font fonts-wqy-microhei
+# Needs ImageMagick 6 or 7, pngquant, zopfli and the font fonts-wqy-microhei
 # (tools/setup.sh installs them). Run from anywhere: bash assets/make-pictures.sh
 set -euo pipefail
 
@@ -598,6 +598,14 @@ pngquant --force --skip-if-larger --quality=85-100 --speed 1 --strip --ext .png 
   # 98 and 99: a picture it left as it was (larger, or not good enough).
   [ $status -eq 98 ] || [ $status -eq 99 ] || exit $status
 }
+# Then the smallest file for the same pixels: zopflipng tries every filter
+# and a stronger deflate, and changes no pixel (nor what is behind a
+# transparent one). The icon's large images become PNG images, squeezed the
+# same way.
+for picture in "$out"/*.png; do
+  zopflipng -y -m "$picture" "$picture" >/dev/null
+done
+python3 "$here/shrink-icon.py" "$out/setup.ico"
 
 # ---------------------------------------------------------------- mock-ups
 [ -n "$mockups" ] || exit 0

@@ -6,11 +6,17 @@
 //                                              the click on next to the finish page
 //   bench_driver remove SETUP FOLDER           uninstall wizard; times the click on
 //                                              remove to its finish page
-//   bench_driver run PROGRAM [ARGS...]         times one console program to its end,
-//                                              output to NUL
-//   bench_driver startup COUNT SETUP MINIMAL [MINIMAL_WITH_DLLS]
-//                                              starts the programs in turn and times
-//                                              process start to painted window
+//   bench_driver install-nsis INSTALLER FOLDER NSIS Modern UI wizard to FOLDER:
+//                                              welcome -> directory -> install; times
+//                                              the click on install to the finish page
+//   bench_driver run PROGRAM [ARGS...]         times one program to its end, output to
+//                                              NUL, with its peak memory
+//   bench_driver startup COUNT SETUP KEY=KIND:PROGRAM...
+//                                              starts setup.exe and each other program
+//                                              in turn and times process start to
+//                                              painted window; KIND is "window" (any
+//                                              main window) or "nsis" (an NSIS
+//                                              installer's welcome page)
 //   bench_driver install-calls DISC DEST       the Windows calls that copy the bench
 //                                              package, made by a bare program
 //   bench_driver remove-calls DEST             the shell deletions of its removal, alone
@@ -199,11 +205,20 @@ int Run(const std::vector<std::wstring>& command) {
   }
   UniqueHandle process(info.hProcess);
   UniqueHandle thread(info.hThread);
-  WaitForSingleObject(process.get(), INFINITE);
+  // The peaks are read while the program lives (an ended process has no
+  // counters to ask under Wine); every 50 ms costs the run next to nothing.
+  Memory memory;
+  while (WaitForSingleObject(process.get(), 50) == WAIT_TIMEOUT) {
+    const Memory now = PeakMemory(info.dwProcessId);
+    if (now.peakWorkingSet) memory = now;
+  }
   const double elapsed = NowMs() - started;
   DWORD exitCode = 0;
   GetExitCodeProcess(process.get(), &exitCode);
-  std::printf("RESULT run_ms=%.1f exit=%lu\n", elapsed, static_cast<unsigned long>(exitCode));
+  std::printf("RESULT run_ms=%.1f exit=%lu peak_ws_kb=%lu peak_private_kb=%lu\n", elapsed,
+              static_cast<unsigned long>(exitCode),
+              static_cast<unsigned long>(memory.peakWorkingSet / 1024),
+              static_cast<unsigned long>(memory.peakPrivate / 1024));
   std::fflush(stdout);
   return 0;
 }
@@ -250,10 +265,30 @@ HWND ShownMainWindow(DWORD threadId) {
   return search.found;
 }
 
-// Process start to the first window (for the wizard: its welcome page)
-// on screen with nothing left to paint. What was found is kept: windows do
-// not change while the start is timed.
-StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
+// NSIS Modern UI: the outer window and every page are dialogs; the welcome
+// and finish pages show their bitmap as control 1200, the directory page
+// its path as 1019, and the outer dialog's next button (ID 1) says what
+// comes. Its windows need not belong to the first thread, so every
+// top-level window of the process is asked, until one is found.
+constexpr int kNsisBitmap = 1200;
+constexpr int kNsisDirectory = 1019;
+constexpr int kNsisNext = 1;
+constexpr int kNsisCancel = 2;
+constexpr wchar_t kNsisFinishText[] = L"&Finish";  // as bench/make-peers.py builds it
+
+HWND NsisWindowShowing(DWORD processId, int controlId) {
+  for (HWND window : TopLevelWindows(processId)) {
+    if (IsShown(FindControl(window, controlId))) return window;
+  }
+  return nullptr;
+}
+
+enum class StartKind { Wizard, Window, Nsis };
+
+// Process start to the first window (for the wizard: its welcome page; for
+// NSIS: its welcome page's bitmap) on screen with nothing left to paint.
+// What was found is kept: windows do not change while the start is timed.
+StartSample TimeStart(const std::wstring& program, StartKind kind) {
   StartSample sample;
   const double started = NowMs();
   Wizard wizard(program);
@@ -265,9 +300,13 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
   HWND welcome = nullptr;
   const bool painted = PollUntil(
       [&] {
-        if (!window) window = ShownMainWindow(wizard.Program().ThreadId());
+        if (!window) {
+          window = kind == StartKind::Nsis
+                       ? NsisWindowShowing(wizard.Program().Id(), kNsisBitmap)
+                       : ShownMainWindow(wizard.Program().ThreadId());
+        }
         if (!window) return false;
-        if (wizardWelcome) {
+        if (kind == StartKind::Wizard) {
           if (!welcome) welcome = FindControl(window, IDC_WELCOMTS);
           if (!IsShown(welcome)) return false;
         }
@@ -281,8 +320,10 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
   }
   sample.ms = elapsed;
   sample.memory = PeakMemory(wizard.Program().Id());
-  if (wizardWelcome) {
+  if (kind == StartKind::Wizard) {
     wizard.ClickOn(IDC_QUITBTN);
+  } else if (kind == StartKind::Nsis) {
+    Click(GetDlgItem(window, kNsisCancel));
   } else {
     PostMessageW(window, WM_CLOSE, 0, 0);
   }
@@ -290,20 +331,81 @@ StartSample TimeStart(const std::wstring& program, bool wizardWelcome) {
   return sample;
 }
 
-int Startup(int count, const std::wstring& setup, const std::wstring& minimal,
-            const std::wstring& minimalWithDlls) {
+struct Yardstick {
+  std::string key;
+  StartKind kind;
+  std::wstring program;
+};
+
+// KEY=KIND:PROGRAM, KIND "window" or "nsis".
+bool ParseYardstick(const std::wstring& argument, Yardstick& yardstick) {
+  const size_t equals = argument.find(L'=');
+  const size_t colon = argument.find(L':', equals == std::wstring::npos ? 0 : equals);
+  if (equals == std::wstring::npos || colon == std::wstring::npos) return false;
+  const std::wstring kind = argument.substr(equals + 1, colon - equals - 1);
+  if (kind == L"window") {
+    yardstick.kind = StartKind::Window;
+  } else if (kind == L"nsis") {
+    yardstick.kind = StartKind::Nsis;
+  } else {
+    return false;
+  }
+  yardstick.key = ToUtf8(argument.substr(0, equals));
+  yardstick.program = argument.substr(colon + 1);
+  return !yardstick.key.empty() && !yardstick.program.empty();
+}
+
+// setup.exe and the yardsticks in turn, so that each yardstick's start
+// lies between two of ours.
+int Startup(int count, const std::wstring& setup, const std::vector<Yardstick>& yardsticks) {
   for (int i = 0; i < count; ++i) {
-    const StartSample ours = TimeStart(setup, true);
+    const StartSample ours = TimeStart(setup, StartKind::Wizard);
     if (ours.ms < 0) return Fail("setup.exe welcome page " + ours.failure);
     PrintResult("start_setup", ours.ms, ours.memory);
-    const StartSample yardstick = TimeStart(minimal, false);
-    if (yardstick.ms < 0) return Fail("minimal window " + yardstick.failure);
-    PrintResult("start_minimal", yardstick.ms, yardstick.memory);
-    if (minimalWithDlls.empty()) continue;
-    const StartSample withDlls = TimeStart(minimalWithDlls, false);
-    if (withDlls.ms < 0) return Fail("minimal window with setup.exe's DLLs " + withDlls.failure);
-    PrintResult("start_minimal_dlls", withDlls.ms, withDlls.memory);
+    for (const Yardstick& yardstick : yardsticks) {
+      const StartSample sample = TimeStart(yardstick.program, yardstick.kind);
+      if (sample.ms < 0) return Fail(yardstick.key + " " + sample.failure);
+      PrintResult(("start_" + yardstick.key).c_str(), sample.ms, sample.memory);
+    }
   }
+  return 0;
+}
+
+// An NSIS installer's wizard as a person goes through it, to `folder`
+// (given as /D=, which the directory page then shows): next on the welcome
+// page, install on the directory page; timed from that click to the
+// finish page.
+int InstallNsis(const std::wstring& installer, const std::wstring& folder) {
+  const size_t slash = installer.find_last_of(L'\\');
+  Process program(installer, L"/D=" + folder,
+                  slash == std::wstring::npos ? L"" : installer.substr(0, slash + 1));
+  if (!program.Started()) return Fail("the NSIS installer did not start");
+  HWND window = nullptr;
+  if (!WaitUntil([&] { return (window = NsisWindowShowing(program.Id(), kNsisBitmap)); },
+                 30000)) {
+    return Fail("the NSIS welcome page within 30 s");
+  }
+  Click(GetDlgItem(window, kNsisNext));
+  if (!WaitUntil([&] { return IsShown(FindControl(window, kNsisDirectory)); }, 30000)) {
+    return Fail("the NSIS directory page within 30 s");
+  }
+  HWND next = GetDlgItem(window, kNsisNext);
+  const double clicked = NowMs();
+  Click(next);
+  // Looked at as often as our own finish page is (WaitForPageWithoutBoxes).
+  bool finished = false;
+  for (;;) {
+    finished = WindowText(next) == kNsisFinishText && IsShown(FindControl(window, kNsisBitmap));
+    const double waited = NowMs() - clicked;
+    if (finished || waited >= 1800000 || !program.Running()) break;
+    Sleep(waited < 1000 ? 10 : 50);
+  }
+  const double elapsed = NowMs() - clicked;
+  if (!finished) return Fail("the NSIS finish page");
+  const Memory memory = PeakMemory(program.Id());
+  Click(next);
+  if (!program.WaitForExit(30000)) return Fail("the NSIS installer to end after finish");
+  PrintResult("install_nsis", elapsed, memory);
   return 0;
 }
 
@@ -380,7 +482,8 @@ int RemoveCalls(const std::wstring& destination) {
 int Usage() {
   std::fprintf(stderr,
                "usage: bench_driver install SETUP DRIVE_ROOT | remove SETUP FOLDER |\n"
-               "       run PROGRAM [ARGS...] | startup COUNT SETUP MINIMAL [MINIMAL_WITH_DLLS] |\n"
+               "       install-nsis INSTALLER FOLDER | run PROGRAM [ARGS...] |\n"
+               "       startup COUNT SETUP KEY=window|nsis:PROGRAM... |\n"
                "       install-calls DISC DESTINATION | remove-calls DESTINATION\n");
   return 2;
 }
@@ -393,9 +496,14 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"install" && argc == 4) return Install(argv[2], argv[3]);
   if (mode == L"remove" && argc == 4) return Remove(argv[2], argv[3]);
   if (mode == L"run" && argc >= 3) return Run(std::vector<std::wstring>(argv + 2, argv + argc));
-  if (mode == L"startup" && (argc == 5 || argc == 6)) {
-    return Startup(_wtoi(argv[2]), argv[3], argv[4], argc == 6 ? argv[5] : L"");
+  if (mode == L"startup" && argc >= 4) {
+    std::vector<Yardstick> yardsticks(static_cast<size_t>(argc - 4));
+    for (int i = 4; i < argc; ++i) {
+      if (!ParseYardstick(argv[i], yardsticks[static_cast<size_t>(i - 4)])) return Usage();
+    }
+    return Startup(_wtoi(argv[2]), argv[3], yardsticks);
   }
+  if (mode == L"install-nsis" && argc == 4) return InstallNsis(argv[2], argv[3]);
   if (mode == L"install-calls" && argc == 4) return InstallCalls(argv[2], argv[3]);
   if (mode == L"remove-calls" && argc == 3) return RemoveCalls(argv[2]);
   return Usage();

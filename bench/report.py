@@ -96,21 +96,49 @@ def main():
 
     size = median("size_stripped")
     rows.append(("4a setup.exe stripped", "-" if size is None else f"{size / MIB:.2f} MiB", "",
-                 "" if size is None else f"{int(size):,} bytes", "", "< 3 MiB (aim 1.50)",
-                 verdict("size", None if size is None else size / MIB, 3.0)))
+                 "" if size is None else f"{int(size):,} bytes", "", "<= 1.00 MiB (aim 0.75)",
+                 verdict("size", None if size is None else size / MIB, 1.0)))
 
     ws = median("ws_install")
-    minimal_ws = median("ws_minimal")
+    minimal_ws = median("ws_start_minimal")
     rows.append(("4b peak working set, large install", "-" if ws is None else f"{ws / MIB:.1f} MiB",
                  "", "-" if minimal_ws is None else f"minimal window {minimal_ws / MIB:.1f} MiB",
-                 "", "<= 40 MiB", verdict("memory", None if ws is None else ws / MIB, 40)))
+                 "", "<= 30 MiB", verdict("memory, install", None if ws is None else ws / MIB, 30)))
+    ws_start = median("ws_start_setup")
+    rows.append(("4c peak working set, start-up",
+                 "-" if ws_start is None else f"{ws_start / MIB:.1f} MiB", "", "", "", "<= 28 MiB",
+                 verdict("memory, start-up", None if ws_start is None else ws_start / MIB, 28)))
+
+    # The peers: each measured between or beside runs of ours; the ratio
+    # that counts is the median of the pairs' own ratios.
+    def pair_ratios(ours_name, peer_name):
+        ours_each, peer_each = samples.get(ours_name), samples.get(peer_name)
+        if not ours_each or not peer_each or len(ours_each) != len(peer_each):
+            return []
+        return [a / b for a, b in zip(ours_each, peer_each) if b]
+
+    nsis_start = pair_ratios("start_setup", "start_nsis_disc")
+    if nsis_start:
+        r = statistics.median(nsis_start)
+        rows.append(("5a start-up against NSIS from the disc", f"{ours:.0f} ms", spread("start_setup"),
+                     f"NSIS from the disc {median('start_nsis_disc'):.0f} ms",
+                     f"{r:.2f}x (pairs)", "<= 1.00x", verdict("start-up against NSIS", r, 1.0)))
+    nsis_install = samples.get("pair_install_nsis-disc")
+    if nsis_install:
+        r = statistics.median(nsis_install)
+        rows.append(("5b install through the wizard against NSIS from the disc",
+                     seconds(median("install_ours_peers")), spread("install_ours_peers"),
+                     f"NSIS from the disc {seconds(median('install_nsis-disc'))}",
+                     f"{r:.2f}x (pairs)", "<= 1.00x",
+                     verdict("install against NSIS", r, 1.0)))
 
     headers = ("measure", "ours (median)", "range s", "yardsticks (median)", "ratio", "target",
                "")
     widths = [max(len(str(row[i])) for row in rows + [headers]) for i in range(len(headers))]
     line = "  ".join("{:<%d}" % w for w in widths)
     print()
-    for key in ("package", "repetitions", "load_before", "load_after", "setup"):
+    for key in ("package", "repetitions", "load_before", "load_after", "cpu", "wine", "setup",
+                "peers"):
         if key in info:
             print(f"{key:12} {info[key]}")
     print()
@@ -146,7 +174,74 @@ def main():
         if a is not None and b:
             print(f"{what}: the same Windows calls from a bare program take {a / b:.2f}x "
                   f"Wine's own command")
+    if samples.get("size_peer-nsis-disc"):
+        print()
+        print_peers(samples, median)
     print("targets: " + ", ".join(f"{name} {state}" for name, state in verdicts))
+
+
+def print_peers(samples, median):
+    """The peers' table: one column per installer, ours first."""
+    def mib(value):
+        return "-" if value is None else f"{value / MIB:.2f} MiB"
+
+    def kib_or_mib(value):
+        if value is None:
+            return "-"
+        return f"{value / 1024:.0f} KiB" if value < MIB else f"{value / MIB:.1f} MiB"
+
+    def ms(value):
+        return "-" if value is None else f"{value:,.0f} ms"
+
+    def against(ours, peer):
+        return "" if ours is None or not peer else f" (ours {ours / peer:.2f}x)"
+
+    def pairs(name):
+        values = samples.get(name)
+        if not values:
+            return ""
+        return (f" (ours {statistics.median(values):.2f}x, pairs "
+                f"{min(values):.2f}-{max(values):.2f})")
+
+    def start_pairs(peer):
+        ours, theirs = samples.get("start_setup"), samples.get(peer)
+        if not ours or not theirs or len(ours) != len(theirs):
+            return ""
+        values = [a / b for a, b in zip(ours, theirs) if b]
+        return (f" (ours {statistics.median(values):.2f}x, pairs "
+                f"{min(values):.2f}-{max(values):.2f})")
+
+    size = median("size_stripped")
+    ws_ours = median("ws_install")
+    columns = ("", "ours", "NSIS copying from the disc (CopyFiles, as we do)",
+               "NSIS with the files inside its exe (zlib)", "MSI, msiexec /qn")
+    rows = [
+        ("installer size", mib(size),
+         kib_or_mib(median("size_peer-nsis-disc")) + against(size, median("size_peer-nsis-disc")),
+         kib_or_mib(median("size_peer-nsis-inside")),
+         kib_or_mib(median("size_peer")) + against(size, median("size_peer"))),
+        ("start to the painted welcome page", ms(median("start_setup")),
+         ms(median("start_nsis_disc")) + start_pairs("start_nsis_disc"),
+         ms(median("start_nsis_inside")) + start_pairs("start_nsis_inside"),
+         "no window under Wine"),
+        ("install through the wizard, click to finish page", ms(median("install_ours_peers")),
+         ms(median("install_nsis-disc")) + pairs("pair_install_nsis-disc"),
+         ms(median("install_nsis-inside")) + pairs("pair_install_nsis-inside"), "-"),
+        ("silent install, start to exit", "(no silent mode)", ms(median("silent_nsis_disc")),
+         ms(median("silent_nsis_inside")), ms(median("silent_msi"))),
+        ("peak working set, install", mib(ws_ours).replace(" MiB", "") + " MiB",
+         mib(median("ws_install_nsis-disc")) + against(ws_ours, median("ws_install_nsis-disc")),
+         mib(median("ws_install_nsis-inside")),
+         mib(median("ws_silent_msi")) + against(ws_ours, median("ws_silent_msi")) + " (silent)"),
+        ("peak working set, start-up", mib(median("ws_start_setup")),
+         mib(median("ws_start_nsis_disc")), mib(median("ws_start_nsis_inside")), "-"),
+    ]
+    print("| " + " | ".join(columns) + " |")
+    print("|" + "---|" * len(columns))
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    print()
+
 
 
 if __name__ == "__main__":

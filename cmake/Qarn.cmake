@@ -18,6 +18,11 @@ if(WIN32)
   add_link_options(-Wl,--no-insert-timestamp)
   add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
                       -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+  # And build the rest for size: it is read from the disc before the first
+  # window, and its time goes to the system's calls, not to its own loops
+  # (-Os halves the code). The few loops over many pixels are built for
+  # speed where they are listed (their source's COMPILE_OPTIONS -O2).
+  add_compile_options($<$<CONFIG:Release>:-Os>)
 else()
   add_compile_options(-Wall -Wextra)
   if(QARN_SANITIZE)

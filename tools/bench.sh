@@ -7,11 +7,19 @@
 #     (and the same program loading the system DLLs setup.exe imports), at
 #     96 dpi; and at 144 dpi (150 %) against our own start at 96
 #   4 setup.exe stripped size, and its peak working set during the install
+#   5 with --peers: the installers a publisher would pick instead, for the
+#     same package on the same disc (bench/make-peers.py): NSIS copying from
+#     the disc as we do, NSIS with the files inside its exe, and an MSI;
+#     each timed between two runs of ours, ratios as medians of the pairs
 #
-#   tools/bench.sh [--quick] [--startup] [--reps N]
+#   tools/bench.sh [--quick] [--startup] [--peers] [--idle] [--reps N]
 #
 # --quick: a package of 1,000 small and 4 large files, 2 repetitions.
 # --startup: only 3 and 4a (a few minutes), for work on the start-up.
+# --idle: without the busy loop. With one of the two CPUs idle every Wine
+# program here runs several times slower and its speed wanders, so by
+# default a nice-19 busy loop keeps one CPU awake for the whole run (it
+# yields to any real work); the report says which.
 # Runs on a private Xvfb display; one full run takes about 20-25 minutes.
 # The package (random content, about 500 MB) is generated once under
 # $QARN_BENCH_DIR (default /tmp/qarn-bench) and kept for the next run; the
@@ -28,18 +36,34 @@ fi
 
 quick=no
 startup_only=no
+peers=no
+idle=no
 reps=5
 while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=yes; reps=2 ;;
     --startup) startup_only=yes; quick=yes ;;
+    --peers) peers=yes ;;
+    --idle) idle=yes ;;
     --reps) reps=$2; shift ;;
-    *) echo "usage: tools/bench.sh [--quick] [--startup] [--reps N]" >&2; exit 2 ;;
+    *) echo "usage: tools/bench.sh [--quick] [--startup] [--peers] [--idle] [--reps N]" >&2
+       exit 2 ;;
   esac
   shift
 done
 
-"$root/tools/setup.sh"
+keeper=
+cleanup() {
+  [ -z "$keeper" ] || kill "$keeper" 2>/dev/null || true
+  command -v wineserver >/dev/null && { wineserver -k 2>/dev/null || true; }
+}
+trap cleanup EXIT
+if [ $idle = no ]; then
+  nice -n 19 bash -c 'while :; do :; done' &
+  keeper=$!
+fi
+
+"$root/tools/setup.sh" $([ $peers = no ] || echo --bench)
 
 build=${QARN_BENCH_BUILD:-/tmp/build-bench-win}
 work=${QARN_BENCH_DIR:-/tmp/qarn-bench}
@@ -57,6 +81,12 @@ sample() {
 info() { echo "info $1 $2" >>"$samples"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 info load_before "$(load) (1/5/15-minute load averages, $(nproc) cores)"
+if [ $idle = no ]; then
+  info cpu "one CPU kept awake by a nice-19 busy loop for the whole run (--idle leaves it out)"
+else
+  info cpu "--idle: no busy loop; Wine runs several times slower with a CPU idle"
+fi
+info wine "$(wine --version 2>/dev/null || echo '?')"
 
 note "building setup.exe, the timing driver and the minimal window (Release) in $build"
 cmake -S "$root/bench" -B "$build" -G Ninja \
@@ -76,6 +106,13 @@ cp "$build/bench_minwin.exe" "$disc/minimal.exe"
 cp "$build/bench_minwin_dlls.exe" "$disc/minimal-dlls.exe"
 info package "$package"
 info repetitions "$reps"
+if [ $peers = yes ]; then
+  note "building the peers (NSIS from the disc, NSIS with the files inside, MSI)"
+  info peers "$(python3 "$root/bench/make-peers.py" "$disc" "$work/peers")"
+  for peer in peer-nsis-disc.exe peer-nsis-inside.exe peer.msi; do
+    sample "size_${peer%.*}" "$(stat -c %s "$disc/$peer")"
+  done
+fi
 
 note "preparing the Wine prefix (C: system, D: the disc as a CD-ROM, E: data)"
 "$root/tools/e2e-prefix.sh" "$prefix" "$disc" "$data"
@@ -88,7 +125,6 @@ cp "$build/bench_driver.exe" "$WINEPREFIX/drive_c/qarn-bench/bench_driver.exe"
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 
 driver() {
   local out
@@ -115,7 +151,7 @@ clean_machine() {
 # Warm-up: the first starts in a new prefix build Wine's caches (fonts,
 # the desktop process) and may take longer than the driver waits.
 for attempt in 1 2 3 4; do
-  driver startup 1 'D:\setup.exe' 'D:\minimal.exe' >/dev/null 2>&1 && break
+  driver startup 1 'D:\setup.exe' 'minimal=window:D:\minimal.exe' >/dev/null 2>&1 && break
   note "warm-up $attempt: the welcome page came late; again"
 done
 clean_machine
@@ -185,35 +221,92 @@ orders=("ours calls wine native" "calls wine native ours" "wine native ours call
   clean_machine
 done
 
+# The peers, each between two installs of ours (the pair's ratio takes
+# ours as the mean of the two); then their silent installs, which we have
+# no counterpart for. Every install is checked and cleaned away.
+around() {  # around NAME: one more install of ours, its time in $ours_ms
+  local result
+  result=$(driver install 'D:\setup.exe' 'E:\')
+  ours_ms=$(field install_ms "$result")
+  ours_ms=${ours_ms%.*}
+  sample install_ours_peers "$ours_ms"
+  clean_machine
+}
+check_files() {  # check_files FOLDER WHAT
+  local got
+  got=$(files_in "$1")
+  [ "$got" = "$expected_files" ] || { echo "$2 left $got files, expected $expected_files" >&2; exit 1; }
+}
+peer_wizard() {  # peer_wizard NAME: NSIS installer peer-NAME.exe through its wizard
+  local result ms
+  result=$(driver install-nsis "D:\\peer-$1.exe" 'E:\NsisBench')
+  ms=$(field install_nsis_ms "$result")
+  sample "install_$1" "$ms"
+  sample "ws_install_$1" "$(($(field peak_ws_kb "$result") * 1024))"
+  check_files "$data/NsisBench" "$1"
+  clean_machine
+  echo "${ms%.*}"
+}
+peer_silent() {  # peer_silent NAME FOLDER PROGRAM ARGS...
+  local name=$1 folder=$2 result
+  shift 2
+  result=$(driver run "$@")
+  [ "$(field exit "$result")" = 0 ] || { echo "$name ended with $(field exit "$result")" >&2; exit 1; }
+  sample "silent_$name" "$(field run_ms "$result")"
+  sample "ws_silent_$name" "$(($(field peak_ws_kb "$result") * 1024))"
+  check_files "$data/$folder" "silent $name"
+}
+[ $peers = no ] || [ $startup_only = yes ] || for rep in $(seq "$reps"); do
+  note "peers, repetition $rep of $reps (load $(load))"
+  around; before=$ours_ms
+  for peer in nsis-disc nsis-inside; do
+    peer_ms=$(peer_wizard $peer)
+    around
+    sample "pair_install_$peer" "$(python3 -c "print(($before + $ours_ms) / 2 / $peer_ms)")"
+    before=$ours_ms
+  done
+  peer_silent nsis_disc NsisBench 'D:\peer-nsis-disc.exe' /S '/D=E:\NsisBench'
+  clean_machine
+  peer_silent nsis_inside NsisBench 'D:\peer-nsis-inside.exe' /S '/D=E:\NsisBench'
+  clean_machine
+  # msiexec /x needs the INSTALLDIR of the install: without it, it reports
+  # success and leaves every file.
+  peer_silent msi MsiBench 'C:\windows\system32\msiexec.exe' /i 'D:\peer.msi' /qn 'INSTALLDIR=E:\MsiBench'
+  driver run 'C:\windows\system32\msiexec.exe' /x 'D:\peer.msi' /qn 'INSTALLDIR=E:\MsiBench' >/dev/null
+  [ ! -e "$data/MsiBench/qarn.mdb" ] || { echo "msiexec /x left the files" >&2; exit 1; }
+  clean_machine
+done
+
 pairs=$((reps * 3))
-# startups SUFFIX PROGRAM...: the driver's start-up pairs, as samples named
-# start_setup, start_minimal... with SUFFIX.
+# startups SUFFIX SETUP KEY=KIND:PROGRAM...: the driver's start-up rounds,
+# as samples start_setup, start_KEY... (and ws_start_...) with SUFFIX.
 startups() {
-  local suffix=$1 line
+  local suffix=$1 line key
   shift
   while read -r line; do
     line=${line%$'\r'}
     case "$line" in
-      "RESULT start_setup_ms="*)
-        sample "start_setup$suffix" "$(field start_setup_ms "$line")"
-        sample "ws_start_setup$suffix" "$(($(field peak_ws_kb "$line") * 1024))" ;;
-      "RESULT start_minimal_ms="*)
-        sample "start_minimal$suffix" "$(field start_minimal_ms "$line")"
-        sample "ws_minimal$suffix" "$(($(field peak_ws_kb "$line") * 1024))" ;;
-      "RESULT start_minimal_dlls_ms="*)
-        sample "start_minimal_dlls$suffix" "$(field start_minimal_dlls_ms "$line")" ;;
+      "RESULT start_"*_ms=*)
+        key=${line#RESULT start_}
+        key=${key%%_ms=*}
+        sample "start_$key$suffix" "$(field "start_${key}_ms" "$line")"
+        sample "ws_start_$key$suffix" "$(($(field peak_ws_kb "$line") * 1024))" ;;
+      "RESULT failed="*) echo "start-up: $line" >&2 ;;
     esac
   done < <(wine 'C:\qarn-bench\bench_driver.exe' startup "$pairs" "$@" 2>>"$work/driver.log")
 }
 set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
-note "start-up, $pairs pairs (load $(load))"
-startups "" 'D:\setup.exe' 'D:\minimal.exe' 'D:\minimal-dlls.exe'
+yardsticks=('minimal=window:D:\minimal.exe' 'minimal_dlls=window:D:\minimal-dlls.exe')
+[ $peers = no ] || yardsticks+=('nsis_disc=nsis:D:\peer-nsis-disc.exe'
+                               'nsis_inside=nsis:D:\peer-nsis-inside.exe')
+note "start-up, $pairs rounds (load $(load))"
+startups "" 'D:\setup.exe' "${yardsticks[@]}"
 # At 150 % every picture comes from its double-size drawing, reduced.
-note "start-up at 144 dpi, $pairs pairs (load $(load))"
+note "start-up at 144 dpi, $pairs rounds (load $(load))"
 set_dpi 144
-startups _144 'D:\setup.exe' 'D:\minimal.exe'
+startups _144 'D:\setup.exe' 'minimal=window:D:\minimal.exe'
 set_dpi 96
 
 info load_after "$(load)"

@@ -3,6 +3,7 @@
 #include "gui/Application.h"
 #include "gui/Form.h"
 #include "gui/WindowClass.h"
+#include "base/Decimal.h"
 
 namespace gui {
 namespace {
@@ -25,7 +26,7 @@ std::wstring FormClassWithIcon(HINSTANCE instance, const DpiFunctions& calls, in
   std::wstring name = kFormClass;
   ClassIcons icons;
   if (iconId != 0) {
-    name += L"#" + std::to_wstring(iconId);
+    name += L"#" + DecimalText(iconId);
     auto shared = [&](int metric) {
       const int size = SystemMetricAt(calls, metric, systemDpi);
       // Shared: the system keeps them as long as the class may be used.

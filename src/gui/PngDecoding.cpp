@@ -1,5 +1,9 @@
 #include "gui/PngDecoding.h"
 
+// The identifiers of the PNG decoder, its interfaces and the pixel format
+// are defined here, where they are used: the system's uuid library holds
+// them in blocks of thousands.
+#include <initguid.h>
 #include <objidl.h>
 #include <wincodec.h>
 

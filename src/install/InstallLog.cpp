@@ -1,7 +1,6 @@
 #include "install/InstallLog.h"
 
-#include <cstdio>
-
+#include "base/Decimal.h"
 #include "base/Utf.h"
 
 namespace {
@@ -35,18 +34,13 @@ std::wstring DeletionRefusedLine(const std::wstring& path, const std::wstring& r
 std::wstring InstallErrorLine(int step, const std::wstring& errorMessage,
                               const std::wstring& lastFileOpError) {
   const std::wstring& text = errorMessage.empty() ? lastFileOpError : errorMessage;
-  return L"Error(" + std::to_wstring(step) + L"): " + text;
+  return L"Error(" + DecimalText(step) + L"): " + text;
 }
 
 std::wstring LogFileName(const SYSTEMTIME& localTime) {
-  // 14 digits and ".log" always fit; a formatted print keeps the stream and
-  // locale machinery out of setup.exe.
-  wchar_t name[32];
-  std::swprintf(name, sizeof name / sizeof name[0], L"%04u%02u%02u%02u%02u%02u.log",
-                static_cast<unsigned>(localTime.wYear), static_cast<unsigned>(localTime.wMonth),
-                static_cast<unsigned>(localTime.wDay), static_cast<unsigned>(localTime.wHour),
-                static_cast<unsigned>(localTime.wMinute), static_cast<unsigned>(localTime.wSecond));
-  return name;
+  return DecimalText(localTime.wYear, 4) + DecimalText(localTime.wMonth, 2) +
+         DecimalText(localTime.wDay, 2) + DecimalText(localTime.wHour, 2) +
+         DecimalText(localTime.wMinute, 2) + DecimalText(localTime.wSecond, 2) + L".log";
 }
 
 std::string LogFileContent(const std::vector<std::wstring>& lines) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Decimal.h"
 #include "base/QarnError.h"
 #include "install/FontInstaller.h"
 #include "install/InstallationRunShortcuts.h"
@@ -17,7 +18,7 @@ using Kind = InstallStep::Kind;
 using Condition = InstallStep::Condition;
 
 std::wstring Origin(const wchar_t* list, std::size_t index) {
-  return std::wstring(list) + L"[" + std::to_wstring(index) + L"]";
+  return std::wstring(list) + L"[" + DecimalText(static_cast<std::int64_t>(index)) + L"]";
 }
 
 class Planner {

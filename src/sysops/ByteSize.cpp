@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "base/Decimal.h"
+
 namespace {
 
 constexpr const wchar_t* kUnits[] = {L"B", L"KB", L"MB", L"GB", L"TB"};
 constexpr int kLastUnit = 4;
-
-std::wstring TwoDigits(std::uint64_t value) {
-  return {static_cast<wchar_t>(L'0' + value / 10), static_cast<wchar_t>(L'0' + value % 10)};
-}
 
 }  // namespace
 
@@ -32,5 +30,6 @@ std::wstring FormatByteSizeWithSeparator(std::uint64_t bytes, const std::wstring
     ++integerPart;
     fraction = 0;
   }
-  return std::to_wstring(integerPart) + decimalSeparator + TwoDigits(fraction) + kUnits[unit];
+  return DecimalText(static_cast<std::int64_t>(integerPart)) + decimalSeparator +
+         DecimalText(static_cast<std::int64_t>(fraction), 2) + kUnits[unit];
 }

@@ -1,5 +1,7 @@
 #include "sysops/ShellRequest.h"
 
+#include "base/Decimal.h"
+
 std::optional<std::wstring> ShellPathList(const std::wstring& path) {
   if (path.size() > kShellPathListLimit) return std::nullopt;
   std::wstring list = path;
@@ -9,7 +11,7 @@ std::optional<std::wstring> ShellPathList(const std::wstring& path) {
 }
 
 std::wstring PathTooLongText(const std::wstring& path) {
-  return L"路徑超過 " + std::to_wstring(kShellPathListLimit) + L" 個字元，未執行：「" + path + L"」";
+  return L"路徑超過 " + DecimalText(kShellPathListLimit) + L" 個字元，未執行：「" + path + L"」";
 }
 
 CopyOutcome MapCopyOutcome(int shellResult, bool anyOperationsAborted) {

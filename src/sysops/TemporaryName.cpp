@@ -1,7 +1,8 @@
 #include "sysops/TemporaryName.h"
 
+#include "base/Decimal.h"
 #include "sysops/FileSystem.h"
 
 std::wstring TemporaryNameBeside(const std::wstring& destination, unsigned attempt) {
-  return ExtractFilePath(destination) + L"~qarn" + std::to_wstring(attempt) + L".tmp";
+  return ExtractFilePath(destination) + L"~qarn" + DecimalText(attempt) + L".tmp";
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "base/Decimal.h"
 #include "base/QarnError.h"
 #include "package/CombinePath.h"
 #include "package/Description.h"
@@ -51,7 +52,7 @@ class Planner {
   }
 
   static std::wstring Origin(const wchar_t* list, std::size_t index) {
-    return std::wstring(list) + L"[" + std::to_wstring(index) + L"]";
+    return std::wstring(list) + L"[" + DecimalText(static_cast<std::int64_t>(index)) + L"]";
   }
 
   void CopiedFiles() {

@@ -1,5 +1,9 @@
 #include <windows.h>
 
+// The identifiers of the shell link's class and interfaces are defined
+// here, where they are used: the system's uuid library holds most of its
+// thousands in one block, which took 40 KB of setup.exe for three of them.
+#include <initguid.h>
 #include <shlobj.h>
 
 #include "sysops/FileSystem.h"
